@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test. With --sanitize, builds and runs them under
+# AddressSanitizer and UndefinedBehaviorSanitizer in a build folder of their own.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+dir=build
+options=(-DBW_WERROR="${CI:+ON}")
+if [ "${1:-}" = "--sanitize" ]; then
+    dir=build-sanitize
+    options+=(-DBW_SANITIZE=ON -DBW_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug)
+    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+fi
+scripts/build.sh "$dir" "${options[@]}"
+ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" --timeout 300

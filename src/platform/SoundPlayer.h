@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace bw::platform {
+
+/// A sound that is playing. Dropping the handle leaves the sound playing to its end.
+class SoundChannel {
+public:
+    virtual ~SoundChannel() = default;
+
+    /// Sets the volume, 0 (silent) to 1 (full); values outside are clamped.
+    virtual void setVolume(double volume) = 0;
+};
+
+/// A sound made from a named asset.
+class Sound {
+public:
+    virtual ~Sound() = default;
+
+    /// Starts the sound from its beginning, played `playCount` times in a row (1: once), and
+    /// returns its channel, at full volume.
+    virtual std::unique_ptr<SoundChannel> play(int playCount) = 0;
+};
+
+/// Sound playback. A missing asset or audio device makes silent sounds, never an error.
+class SoundPlayer {
+public:
+    virtual ~SoundPlayer() = default;
+
+    /// Makes a sound from the asset of that name.
+    virtual std::unique_ptr<Sound> createSound(const std::string& asset) = 0;
+
+    /// Silences every channel at once, music included.
+    virtual void stopAll() = 0;
+};
+
+}  // namespace bw::platform

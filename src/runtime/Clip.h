@@ -1,0 +1,109 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/DisplayObject.h"
+#include "runtime/Layout.h"
+#include "runtime/Ref.h"
+
+namespace bw::runtime {
+
+/// What a clip is made from; the stage fills it in when it creates the clip.
+struct ClipInit {
+    Stage& stage;
+    Clip* parent;
+    const SymbolLayout& layout;
+    const Placement* placement;  ///< null for the root
+    int placementIndex;
+};
+
+/// A timeline clip: numbered frames from 1, labels, an action on some frames, and children that
+/// the layout places on stretches of frames. Game classes derive from it, one per symbol, and give
+/// their frame actions in their constructor with frame().
+///
+/// A clip is playing or stopped. A playing clip advances one frame per tick and after its last
+/// frame goes on at frame 1. Entering a frame, by advancing or by a go-to, creates the children
+/// placed on it that do not exist yet (each at its frame 1, playing), removes those placed
+/// elsewhere, and runs the frame's action once. A go-to moves the playhead at once; the
+/// destination's action runs right after the action or handler that issued it.
+class Clip : public DisplayObject {
+public:
+    explicit Clip(const ClipInit& init);
+    ~Clip() override;
+
+    [[nodiscard]] int currentFrame() const { return m_frame; }
+    [[nodiscard]] int totalFrames() const { return m_layout.frameCount; }
+    /// The label on the current frame, empty when it has none.
+    [[nodiscard]] std::string currentLabel() const { return m_layout.labelOn(m_frame); }
+    [[nodiscard]] bool playing() const { return m_playing; }
+    [[nodiscard]] const SymbolLayout& layout() const { return m_layout; }
+
+    /// Plays on from the next tick.
+    void play() { m_playing = true; }
+    /// Holds the current frame.
+    void stop() { m_playing = false; }
+    /// Moves to the frame (clamped to the clip's frames) and plays or stops there. A go-to to the
+    /// frame shown only sets playing or stopped.
+    void gotoAndPlay(int frame) { goTo(frame, true); }
+    void gotoAndStop(int frame) { goTo(frame, false); }
+    /// As above, to the frame of the label; a label the clip lacks does nothing.
+    void gotoAndPlay(std::string_view label);
+    void gotoAndStop(std::string_view label);
+    /// Steps to the next / previous frame and stops; at the last / first frame it only stops.
+    void nextFrame() { goTo(m_frame + 1 > totalFrames() ? m_frame : m_frame + 1, false); }
+    void prevFrame() { goTo(m_frame > 1 ? m_frame - 1 : 1, false); }
+
+    /// The child of that instance name that exists now, or null.
+    [[nodiscard]] DisplayObject* findChild(std::string_view name) const;
+    /// The children that exist now, in display order (back to front).
+    [[nodiscard]] const std::vector<std::unique_ptr<DisplayObject>>& children() const {
+        return m_children;
+    }
+
+    Clip* asClip() override { return this; }
+
+protected:
+    /// Gives the action of a frame; called from the constructor of a game class.
+    void frame(int number, std::function<void()> action);
+
+    /// References for the frame actions: this clip, its parent, the root, a child by name, and
+    /// an object by dotted instance path from the root ("PlayerInfoHolder.Levels").
+    [[nodiscard]] Ref self() const { return Ref(this); }
+    [[nodiscard]] Ref parentRef() const { return Ref(parent()); }
+    [[nodiscard]] Ref root() const;
+    [[nodiscard]] Ref child(std::string_view name) const { return Ref(findChild(name)); }
+    [[nodiscard]] Ref at(std::string_view path) const;
+
+    void addOwnBounds(std::optional<Rect>& box) const override;
+    void addChildBounds(std::optional<Rect>& box) const override;
+
+private:
+    friend class Stage;
+
+    void goTo(int frame, bool play);
+    /// Moves the playhead to `frame` and brings the children up to date; the entry is noted for
+    /// the stage, which runs the frame's action.
+    void enter(int frame);
+    void syncChildren();
+    /// Runs the sounds and the action of the current frame, if the entry `serial` is still the
+    /// latest one.
+    void runEntry(std::uint64_t serial);
+    void leaveStage() override;
+
+    const SymbolLayout& m_layout;
+    int m_frame = 1;
+    bool m_playing = true;
+    std::uint64_t m_entrySerial = 0;
+    std::uint64_t m_bornInAdvance = 0;
+    std::uint64_t m_enteredInAdvance = 0;
+    std::map<int, std::function<void()>> m_actions;
+    std::vector<std::unique_ptr<DisplayObject>> m_children;
+};
+
+}  // namespace bw::runtime

@@ -1,0 +1,117 @@
+#include "runtime/DisplayObject.h"
+
+#include <vector>
+
+#include "runtime/Clip.h"
+
+namespace bw::runtime {
+
+DisplayObject::DisplayObject(Stage& stage, Clip* parent, const Placement* placement,
+                             int placementIndex, std::string name, std::string symbol,
+                             ChildKind kind)
+    : m_stage(stage),
+      m_parent(parent),
+      m_name(std::move(name)),
+      m_symbol(std::move(symbol)),
+      m_kind(kind),
+      m_placementIndex(placementIndex),
+      m_anchor(std::make_shared<Anchor>(Anchor{this})) {
+    if (placement) {
+        m_x = placement->x;
+        m_y = placement->y;
+        m_visible = placement->visible;
+        m_box = placement->box;
+        if (kind == ChildKind::Button) {
+            m_caption = placement->text;
+        }
+    }
+}
+
+DisplayObject::~DisplayObject() {
+    m_anchor->object = nullptr;
+}
+
+void DisplayObject::leaveStage() {
+    m_anchor->object = nullptr;
+}
+
+bool DisplayObject::shownOnStage() const {
+    for (const DisplayObject* object = this; object; object = object->m_parent) {
+        if (!object->m_visible) {
+            return false;
+        }
+    }
+    return onStage();
+}
+
+double DisplayObject::stageX() const {
+    double x = 0;
+    for (const DisplayObject* object = this; object; object = object->m_parent) {
+        x += object->m_x;
+    }
+    return x;
+}
+
+double DisplayObject::stageY() const {
+    double y = 0;
+    for (const DisplayObject* object = this; object; object = object->m_parent) {
+        y += object->m_y;
+    }
+    return y;
+}
+
+std::optional<Rect> DisplayObject::bounds() const {
+    std::optional<Rect> box;
+    addOwnBounds(box);
+    addChildBounds(box);
+    return box;
+}
+
+void DisplayObject::addOwnBounds(std::optional<Rect>& box) const {
+    if (!m_box) {
+        return;
+    }
+    Rect placed = m_box->moved(stageX(), stageY());
+    box = box ? box->united(placed) : placed;
+}
+
+void DisplayObject::addChildBounds(std::optional<Rect>& /*box*/) const {}
+
+bool DisplayObject::hitTest(const DisplayObject& other) const {
+    auto mine = bounds();
+    auto theirs = other.bounds();
+    return mine && theirs && mine->intersects(*theirs);
+}
+
+std::string DisplayObject::path() const {
+    if (!m_parent) {
+        return m_name;
+    }
+    // Paths start below the root: "PlayerInfoHolder.Levels".
+    std::vector<const DisplayObject*> chain;
+    for (const DisplayObject* object = this; object->m_parent; object = object->m_parent) {
+        chain.push_back(object);
+    }
+    std::string joined;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        if (!joined.empty()) {
+            joined += '.';
+        }
+        joined += (*it)->m_name;
+    }
+    return joined;
+}
+
+bool DisplayObject::interactive() const {
+    if (m_kind == ChildKind::Button) {
+        return true;
+    }
+    for (const auto& list : m_input) {
+        if (list.any()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace bw::runtime

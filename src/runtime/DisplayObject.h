@@ -1,0 +1,127 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "runtime/Anchor.h"
+#include "runtime/HandlerList.h"
+#include "runtime/Layout.h"
+#include "runtime/Rect.h"
+
+namespace bw::platform {
+class WebView;
+}
+
+namespace bw::runtime {
+
+class Clip;
+class Stage;
+class TextField;
+
+/// The input events a display object can be pressed with.
+enum class InputEvent { Click, TouchBegin, TouchEnd, MouseDown, MouseUp };
+
+/// Something on the stage: a clip or a text field, with a position relative to its parent, a
+/// visible flag and a name among its siblings.
+class DisplayObject {
+public:
+    DisplayObject(const DisplayObject&) = delete;
+    DisplayObject& operator=(const DisplayObject&) = delete;
+    virtual ~DisplayObject();
+
+    /// The instance name; "root" for the root.
+    [[nodiscard]] const std::string& name() const { return m_name; }
+    /// The symbol it is an instance of; empty for text fields and plain buttons.
+    [[nodiscard]] const std::string& symbol() const { return m_symbol; }
+    /// What the editor placed: clip, text field or button.
+    [[nodiscard]] ChildKind kind() const { return m_kind; }
+    /// The clip it stands in; null for the root.
+    [[nodiscard]] Clip* parent() const { return m_parent; }
+    /// The stage it belongs to.
+    [[nodiscard]] Stage& stage() const { return m_stage; }
+
+    [[nodiscard]] double x() const { return m_x; }
+    [[nodiscard]] double y() const { return m_y; }
+    void setX(double x) { m_x = x; }
+    void setY(double y) { m_y = y; }
+    [[nodiscard]] bool visible() const { return m_visible; }
+    void setVisible(bool visible) { m_visible = visible; }
+
+    /// Whether it and every clip above it are visible, so that it is drawn and takes input.
+    [[nodiscard]] bool shownOnStage() const;
+
+    /// The position of its origin on the stage.
+    [[nodiscard]] double stageX() const;
+    [[nodiscard]] double stageY() const;
+
+    /// The stage-space box the overlap test uses: the union of its own shapes on the current frame
+    /// and the boxes of all its descendants, visible or not; nothing when none has a shape.
+    [[nodiscard]] std::optional<Rect> bounds() const;
+
+    /// Whether the two objects' boxes share some area, whatever their visible flags.
+    [[nodiscard]] bool hitTest(const DisplayObject& other) const;
+
+    /// The instance names below the root joined with dots ("playGame.player1"); "root" for the
+    /// root.
+    [[nodiscard]] std::string path() const;
+
+    /// The anchor that references to this object hold.
+    [[nodiscard]] const AnchorPtr& anchor() const { return m_anchor; }
+
+    /// Whether it is still on stage (false once removed, before it is destroyed).
+    [[nodiscard]] bool onStage() const { return m_anchor->object != nullptr; }
+
+    /// The handlers of one input event registered on this object.
+    [[nodiscard]] HandlerList<>& inputHandlers(InputEvent event) {
+        return m_input[static_cast<int>(event)];
+    }
+
+    /// Whether it takes input at all: a placed button, or anything with an input handler.
+    [[nodiscard]] bool interactive() const;
+
+    /// The text field, when it is one.
+    virtual TextField* asText() { return nullptr; }
+    /// The clip, when it is one.
+    virtual Clip* asClip() { return nullptr; }
+    /// The web view the object shows, when it has one (advert banners).
+    [[nodiscard]] virtual platform::WebView* webView() const { return nullptr; }
+    /// The caption of a button, or the text of a text field; empty otherwise.
+    [[nodiscard]] virtual std::string caption() const { return m_caption; }
+
+protected:
+    DisplayObject(Stage& stage, Clip* parent, const Placement* placement, int placementIndex,
+                  std::string name, std::string symbol, ChildKind kind);
+
+    /// Adds its own shapes to `box`, in stage coordinates, at its current frame.
+    virtual void addOwnBounds(std::optional<Rect>& box) const;
+    /// Adds the boxes of its descendants.
+    virtual void addChildBounds(std::optional<Rect>& box) const;
+
+    /// The box given with the placement (text fields and buttons), in own coordinates.
+    [[nodiscard]] const std::optional<Rect>& placedBox() const { return m_box; }
+
+private:
+    friend class Clip;
+    friend class Stage;
+
+    /// Marks it and its descendants gone: references to them go empty, their handlers end.
+    virtual void leaveStage();
+
+    Stage& m_stage;
+    Clip* m_parent;
+    std::string m_name;
+    std::string m_symbol;
+    ChildKind m_kind;
+    double m_x = 0;
+    double m_y = 0;
+    bool m_visible = true;
+    std::optional<Rect> m_box;
+    std::string m_caption;
+    int m_placementIndex = -1;
+    AnchorPtr m_anchor;
+    HandlerList<> m_input[5];
+};
+
+}  // namespace bw::runtime

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/Rect.h"
+
+namespace bw::runtime {
+
+/// What a placed child is.
+enum class ChildKind {
+    Clip,    ///< an instance of a clip symbol
+    Text,    ///< a text field with a box and a start text
+    Button,  ///< a pressable clip with a box and a caption; may name a symbol for its timeline
+};
+
+/// A stretch of frames, first to last, both included, counted from 1.
+struct FrameSpan {
+    int first = 1;
+    int last = 1;
+
+    [[nodiscard]] bool contains(int frame) const { return frame >= first && frame <= last; }
+};
+
+/// A box that a symbol draws itself on a stretch of its frames, in its own coordinates.
+struct Shape {
+    FrameSpan frames;
+    Rect box;
+};
+
+/// A sound that stands in a symbol's timeline and starts when the clip enters that frame.
+struct FrameSound {
+    int frame = 1;
+    std::string asset;
+    int playCount = 1;
+    double volume = 1;
+};
+
+/// A child placed by the editor on a stretch of a symbol's frames.
+struct Placement {
+    std::string name;
+    ChildKind kind = ChildKind::Clip;
+    std::string symbol;  ///< the clip symbol; empty for text fields and plain buttons
+    FrameSpan frames;
+    double x = 0;
+    double y = 0;
+    bool visible = true;
+    std::optional<Rect> box;  ///< text fields and buttons: their box, in their own coordinates
+    std::string text;         ///< text fields: the start text; buttons: the caption
+};
+
+/// Everything the editor made of one clip symbol: its frames, labels, shapes, sounds and children.
+struct SymbolLayout {
+    std::string symbol;
+    std::string source;  ///< the file it came from, for messages
+    int frameCount = 1;
+    std::map<std::string, int, std::less<>> labels;
+    std::vector<Shape> shapes;
+    std::vector<FrameSound> sounds;
+    std::vector<Placement> children;
+
+    /// The frame that carries the label, if any.
+    [[nodiscard]] std::optional<int> frameOf(std::string_view label) const;
+
+    /// The label on the frame, empty when it has none.
+    [[nodiscard]] std::string labelOn(int frame) const;
+};
+
+}  // namespace bw::runtime

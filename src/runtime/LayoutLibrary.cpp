@@ -1,0 +1,365 @@
+#include "runtime/LayoutLibrary.h"
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace bw::runtime {
+
+namespace {
+
+using Json = nlohmann::json;
+
+[[noreturn]] void fail(const std::string& source, const std::string& symbol,
+                       const std::string& fault) {
+    std::string message = source;
+    if (!symbol.empty()) {
+        message += ": symbol " + symbol;
+    }
+    throw LayoutError(message + ": " + fault);
+}
+
+/// Reads a layout file's JSON into a SymbolLayout, naming the first fault it meets.
+class Reader {
+public:
+    Reader(std::string source) : m_source(std::move(source)) {}
+
+    SymbolLayout read(const Json& document) {
+        if (!document.is_object()) {
+            fault("the file does not hold a JSON object");
+        }
+        allowOnly(document, "the layout",
+                  {"symbol", "frames", "labels", "shapes", "sounds", "children"});
+        m_layout.symbol = text(document, "symbol", "the layout", true);
+        if (m_layout.symbol.empty()) {
+            fault("\"symbol\" is empty");
+        }
+        m_layout.source = m_source;
+        m_layout.frameCount = whole(document, "frames", "the layout", 1);
+        if (m_layout.frameCount < 1) {
+            fault("\"frames\" must be at least 1");
+        }
+        readLabels(document);
+        readShapes(document);
+        readSounds(document);
+        readChildren(document);
+        return std::move(m_layout);
+    }
+
+private:
+    [[noreturn]] void fault(const std::string& what) const {
+        fail(m_source, m_layout.symbol, what);
+    }
+
+    void allowOnly(const Json& object, const std::string& where,
+                   std::initializer_list<std::string_view> keys) const {
+        for (const auto& [key, value] : object.items()) {
+            if (std::find(keys.begin(), keys.end(), key) == keys.end()) {
+                fault(where + " has an unknown key \"" + key + "\"");
+            }
+        }
+    }
+
+    std::string text(const Json& object, const char* key, const std::string& where,
+                     bool required = false, std::string fallback = {}) const {
+        if (!object.contains(key)) {
+            if (required) {
+                fault(where + " lacks \"" + key + "\"");
+            }
+            return fallback;
+        }
+        if (!object[key].is_string()) {
+            fault(where + ": \"" + key + "\" must be a text");
+        }
+        return object[key].get<std::string>();
+    }
+
+    int whole(const Json& object, const char* key, const std::string& where, int fallback) const {
+        if (!object.contains(key)) {
+            return fallback;
+        }
+        if (!object[key].is_number_integer()) {
+            fault(where + ": \"" + key + "\" must be a whole number");
+        }
+        return object[key].get<int>();
+    }
+
+    double number(const Json& object, const char* key, const std::string& where,
+                  double fallback) const {
+        if (!object.contains(key)) {
+            return fallback;
+        }
+        if (!object[key].is_number()) {
+            fault(where + ": \"" + key + "\" must be a number");
+        }
+        return object[key].get<double>();
+    }
+
+    void checkFrame(int frame, const std::string& where) const {
+        if (frame < 1 || frame > m_layout.frameCount) {
+            fault(where + ": frame " + std::to_string(frame) + " is out of range 1-" +
+                  std::to_string(m_layout.frameCount));
+        }
+    }
+
+    FrameSpan span(const Json& object, const std::string& where) const {
+        if (!object.contains("frames")) {
+            return {1, m_layout.frameCount};
+        }
+        const auto& frames = object["frames"];
+        if (!frames.is_array() || frames.size() != 2 || !frames[0].is_number_integer() ||
+            !frames[1].is_number_integer()) {
+            fault(where + ": \"frames\" must be [first, last]");
+        }
+        FrameSpan result{frames[0].get<int>(), frames[1].get<int>()};
+        checkFrame(result.first, where);
+        checkFrame(result.last, where);
+        if (result.first > result.last) {
+            fault(where + ": frames " + std::to_string(result.first) + "-" +
+                  std::to_string(result.last) + " run backwards");
+        }
+        return result;
+    }
+
+    Rect box(const Json& object, const std::string& where) const {
+        const auto& value = object["box"];
+        if (!value.is_array() || value.size() != 4 ||
+            !std::all_of(value.begin(), value.end(), [](const Json& n) { return n.is_number(); })) {
+            fault(where + ": \"box\" must be [x, y, width, height]");
+        }
+        const double width = value[2].get<double>();
+        const double height = value[3].get<double>();
+        if (width < 0 || height < 0) {
+            fault(where + ": \"box\" has a negative size");
+        }
+        return Rect::fromSize(value[0].get<double>(), value[1].get<double>(), width, height);
+    }
+
+    void readLabels(const Json& document) {
+        if (!document.contains("labels")) {
+            return;
+        }
+        const auto& labels = document["labels"];
+        if (!labels.is_object()) {
+            fault("\"labels\" must map each label to its frame");
+        }
+        for (const auto& [label, frame] : labels.items()) {
+            const std::string where = "label \"" + label + "\"";
+            if (!frame.is_number_integer()) {
+                fault(where + " must name a whole frame number");
+            }
+            checkFrame(frame.get<int>(), where);
+            m_layout.labels[label] = frame.get<int>();
+        }
+    }
+
+    const Json& list(const Json& document, const char* key) const {
+        static const Json empty = Json::array();
+        if (!document.contains(key)) {
+            return empty;
+        }
+        if (!document[key].is_array()) {
+            fault(std::string("\"") + key + "\" must be a list");
+        }
+        return document[key];
+    }
+
+    void readShapes(const Json& document) {
+        int index = 0;
+        for (const auto& item : list(document, "shapes")) {
+            const std::string where = "shape " + std::to_string(++index);
+            if (!item.is_object()) {
+                fault(where + " must be an object");
+            }
+            allowOnly(item, where, {"frames", "box"});
+            if (!item.contains("box")) {
+                fault(where + " lacks \"box\"");
+            }
+            m_layout.shapes.push_back(Shape{span(item, where), box(item, where)});
+        }
+    }
+
+    void readSounds(const Json& document) {
+        int index = 0;
+        for (const auto& item : list(document, "sounds")) {
+            const std::string where = "sound " + std::to_string(++index);
+            if (!item.is_object()) {
+                fault(where + " must be an object");
+            }
+            allowOnly(item, where, {"frame", "asset", "plays", "volume"});
+            FrameSound sound;
+            sound.frame = whole(item, "frame", where, 1);
+            checkFrame(sound.frame, where);
+            sound.asset = text(item, "asset", where, true);
+            sound.playCount = whole(item, "plays", where, 1);
+            sound.volume = number(item, "volume", where, 1);
+            if (sound.playCount < 1) {
+                fault(where + ": \"plays\" must be at least 1");
+            }
+            if (sound.volume < 0 || sound.volume > 1) {
+                fault(where + ": \"volume\" must lie from 0 to 1");
+            }
+            m_layout.sounds.push_back(std::move(sound));
+        }
+    }
+
+    void readChildren(const Json& document) {
+        int index = 0;
+        for (const auto& item : list(document, "children")) {
+            std::string where = "child " + std::to_string(++index);
+            if (!item.is_object()) {
+                fault(where + " must be an object");
+            }
+            allowOnly(item, where,
+                      {"name", "kind", "symbol", "frames", "x", "y", "visible", "box", "text"});
+            Placement placement;
+            placement.name = text(item, "name", where, true);
+            if (placement.name.empty() || placement.name.find('.') != std::string::npos) {
+                fault(where + ": \"name\" must be a non-empty instance name without dots");
+            }
+            where = "child \"" + placement.name + "\"";
+            const std::string kind = text(item, "kind", where, false, "clip");
+            if (kind == "clip") {
+                placement.kind = ChildKind::Clip;
+            } else if (kind == "text") {
+                placement.kind = ChildKind::Text;
+            } else if (kind == "button") {
+                placement.kind = ChildKind::Button;
+            } else {
+                fault(where + ": unknown kind \"" + kind + "\" (clip, text or button)");
+            }
+            placement.symbol = text(item, "symbol", where);
+            if (placement.kind == ChildKind::Clip && placement.symbol.empty()) {
+                fault(where + " lacks \"symbol\"");
+            }
+            if (placement.kind == ChildKind::Text && !placement.symbol.empty()) {
+                fault(where + ": a text field has no symbol");
+            }
+            placement.frames = span(item, where);
+            placement.x = number(item, "x", where, 0);
+            placement.y = number(item, "y", where, 0);
+            if (item.contains("visible")) {
+                if (!item["visible"].is_boolean()) {
+                    fault(where + ": \"visible\" must be true or false");
+                }
+                placement.visible = item["visible"].get<bool>();
+            }
+            if (item.contains("box")) {
+                placement.box = box(item, where);
+            } else if (placement.kind == ChildKind::Text ||
+                       (placement.kind == ChildKind::Button && placement.symbol.empty())) {
+                fault(where + " lacks \"box\"");
+            }
+            placement.text = text(item, "text", where);
+            for (const auto& other : m_layout.children) {
+                if (other.name == placement.name && other.frames.first <= placement.frames.last &&
+                    placement.frames.first <= other.frames.last) {
+                    fault(where + " is placed twice on the same frames");
+                }
+            }
+            m_layout.children.push_back(std::move(placement));
+        }
+    }
+
+    std::string m_source;
+    SymbolLayout m_layout;
+};
+
+}  // namespace
+
+LayoutLibrary::LayoutLibrary() {
+    m_plainButton.source = "(built in)";
+}
+
+SymbolLayout LayoutLibrary::parse(std::string_view json, const std::string& source) {
+    Json document;
+    try {
+        document = Json::parse(json);
+    } catch (const Json::parse_error& error) {
+        fail(source, "", std::string("malformed JSON: ") + error.what());
+    }
+    return Reader(source).read(document);
+}
+
+void LayoutLibrary::add(SymbolLayout layout) {
+    if (auto existing = m_layouts.find(layout.symbol); existing != m_layouts.end()) {
+        fail(layout.source, layout.symbol, "already laid out in " + existing->second.source);
+    }
+    std::string symbol = layout.symbol;
+    m_layouts.emplace(std::move(symbol), std::move(layout));
+}
+
+void LayoutLibrary::loadFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) {
+        fail(folder.string(), "", "no such folder of layouts");
+    }
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, error)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".json") {
+            files.push_back(entry.path());
+        }
+    }
+    if (error) {
+        fail(folder.string(), "", "cannot be read: " + error.message());
+    }
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream contents;
+        contents << in.rdbuf();
+        if (!in) {
+            fail(file.string(), "", "cannot be read");
+        }
+        add(parse(contents.str(), file.string()));
+    }
+    check();
+}
+
+void LayoutLibrary::check() const {
+    for (const auto& [symbol, layout] : m_layouts) {
+        for (const auto& child : layout.children) {
+            if (!child.symbol.empty() && !m_layouts.contains(child.symbol)) {
+                fail(layout.source, symbol,
+                     "child \"" + child.name + "\" names the unknown symbol " + child.symbol);
+            }
+        }
+    }
+    // A symbol that contains itself, directly or deeper, would be created without end.
+    enum class Mark { Unseen, Open, Done };
+    std::map<std::string_view, Mark> marks;
+    std::function<void(const SymbolLayout&)> visit = [&](const SymbolLayout& layout) {
+        marks[layout.symbol] = Mark::Open;
+        for (const auto& child : layout.children) {
+            if (child.symbol.empty()) {
+                continue;
+            }
+            const auto& inner = m_layouts.find(child.symbol)->second;
+            auto mark = marks[inner.symbol];
+            if (mark == Mark::Open) {
+                fail(layout.source, layout.symbol,
+                     "child \"" + child.name + "\" contains " + layout.symbol + " again");
+            }
+            if (mark == Mark::Unseen) {
+                visit(inner);
+            }
+        }
+        marks[layout.symbol] = Mark::Done;
+    };
+    for (const auto& [symbol, layout] : m_layouts) {
+        if (marks[symbol] == Mark::Unseen) {
+            visit(layout);
+        }
+    }
+}
+
+const SymbolLayout* LayoutLibrary::find(std::string_view symbol) const {
+    auto found = m_layouts.find(symbol);
+    return found == m_layouts.end() ? nullptr : &found->second;
+}
+
+}  // namespace bw::runtime

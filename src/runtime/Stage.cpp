@@ -1,0 +1,270 @@
+#include "runtime/Stage.h"
+
+#include <string>
+
+#include "runtime/Clip.h"
+#include "runtime/LayoutLibrary.h"
+#include "runtime/SymbolRegistry.h"
+#include "runtime/TextField.h"
+
+namespace bw::runtime {
+
+Stage::Stage(platform::Platform platform, const LayoutLibrary& layouts,
+             const SymbolRegistry& registry, std::string rootSymbol)
+    : m_platform(platform),
+      m_layouts(layouts),
+      m_registry(registry),
+      m_rootSymbol(std::move(rootSymbol)) {
+    m_platform.accelerometer.setListener([this](double x) { accelerometerUpdate(x); });
+}
+
+Stage::~Stage() {
+    m_platform.accelerometer.setListener(nullptr);
+    if (m_root) {
+        m_root->leaveStage();
+    }
+    m_root.reset();
+    m_discarded.clear();
+}
+
+void Stage::tick() {
+    ++m_ticks;
+    m_platform.events.deliver();
+
+    m_advancing = true;
+    if (!m_root) {
+        createRoot();
+    } else {
+        advance(*m_root);
+    }
+    m_advancing = false;
+
+    runAdvanceEntries();
+    callHandlers(m_tickHandlers);
+    collect();
+}
+
+void Stage::createRoot() {
+    const auto* layout = m_layouts.find(m_rootSymbol);
+    if (!layout) {
+        return;
+    }
+    auto made = m_registry.create(ClipInit{*this, nullptr, *layout, nullptr, -1});
+    m_root = std::move(made);
+    m_root->m_bornInAdvance = m_ticks;
+    m_root->enter(1);
+}
+
+void Stage::advance(Clip& clip) {
+    if (clip.m_playing) {
+        const int next = clip.m_frame >= clip.totalFrames() ? 1 : clip.m_frame + 1;
+        if (next != clip.m_frame) {
+            clip.enter(next);
+        }
+    }
+    // The frame change may have removed or created children: walk a snapshot of references and
+    // leave alone the ones born in this step.
+    std::vector<Ref> children;
+    children.reserve(clip.m_children.size());
+    for (const auto& child : clip.m_children) {
+        if (child->asClip()) {
+            children.emplace_back(child.get());
+        }
+    }
+    for (const auto& child : children) {
+        if (auto* target = child.clip(); target && target->m_bornInAdvance != m_ticks) {
+            advance(*target);
+        }
+    }
+}
+
+void Stage::runAdvanceEntries() {
+    std::vector<Entry> entries;
+    forEach([&](DisplayObject& object) {
+        auto* clip = object.asClip();
+        if (clip && clip->m_enteredInAdvance == m_ticks) {
+            entries.push_back(Entry{clip->anchor(), clip->m_entrySerial});
+        }
+    });
+    for (const auto& entry : entries) {
+        if (auto* object = entry.anchor->object) {
+            ++m_depth;
+            object->asClip()->runEntry(entry.serial);
+            --m_depth;
+            drain();
+        }
+    }
+}
+
+void Stage::noteEntry(Clip& clip, std::uint64_t serial) {
+    if (m_advancing) {
+        clip.m_enteredInAdvance = m_ticks;
+    } else {
+        m_queue.push_back(Entry{clip.anchor(), serial});
+    }
+}
+
+void Stage::afterCommand() {
+    if (m_depth == 0 && !m_draining && !m_advancing) {
+        drain();
+        collect();
+    }
+}
+
+void Stage::drain() {
+    if (m_draining) {
+        return;
+    }
+    m_draining = true;
+    std::size_t steps = 0;
+    while (!m_queue.empty()) {
+        if (++steps > kChainLimit) {
+            m_platform.log.write("stage: a go-to chain did not end after " +
+                                 std::to_string(kChainLimit) + " steps; the rest was dropped");
+            m_queue.clear();
+            break;
+        }
+        Entry entry = std::move(m_queue.front());
+        m_queue.pop_front();
+        if (auto* object = entry.anchor->object) {
+            ++m_depth;
+            object->asClip()->runEntry(entry.serial);
+            --m_depth;
+        }
+    }
+    m_draining = false;
+}
+
+void Stage::collect() {
+    if (m_depth == 0 && !m_draining) {
+        // Destroying a clip may discard more (its children); keep going until none is left.
+        while (!m_discarded.empty()) {
+            auto batch = std::move(m_discarded);
+            m_discarded.clear();
+            batch.clear();
+        }
+    }
+}
+
+std::unique_ptr<DisplayObject> Stage::create(Clip& parent, const Placement& placement, int index) {
+    if (placement.kind == ChildKind::Text) {
+        return std::make_unique<TextField>(*this, &parent, placement, index);
+    }
+    const SymbolLayout* layout =
+        placement.symbol.empty() ? &m_layouts.plainButton() : m_layouts.find(placement.symbol);
+    if (!layout) {
+        layout = &m_layouts.plainButton();
+    }
+    return m_registry.create(ClipInit{*this, &parent, *layout, &placement, index});
+}
+
+void Stage::discard(std::unique_ptr<DisplayObject> object) {
+    m_discarded.push_back(std::move(object));
+}
+
+template <typename... Args>
+void Stage::callHandlers(HandlerList<Args...>& list, Args... args) {
+    ++m_depth;
+    list.call(
+        [this] {
+            --m_depth;
+            drain();
+            ++m_depth;
+        },
+        args...);
+    --m_depth;
+    collect();
+}
+
+Ref Stage::find(std::string_view path) const {
+    if (!m_root) {
+        return {};
+    }
+    Ref current(m_root.get());
+    if (path == "root") {
+        return current;
+    }
+    if (path.starts_with("root.")) {
+        path.remove_prefix(5);
+    }
+    while (!path.empty()) {
+        auto dot = path.find('.');
+        current = current.child(path.substr(0, dot));
+        if (!current || dot == std::string_view::npos) {
+            break;
+        }
+        path.remove_prefix(dot + 1);
+    }
+    return current;
+}
+
+namespace {
+
+void walk(DisplayObject& object, const std::function<void(DisplayObject&)>& visit) {
+    visit(object);
+    if (auto* clip = object.asClip()) {
+        std::vector<Ref> children;
+        children.reserve(clip->children().size());
+        for (const auto& child : clip->children()) {
+            children.emplace_back(child.get());
+        }
+        for (const auto& child : children) {
+            if (auto* target = child.get()) {
+                walk(*target, visit);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void Stage::forEach(const std::function<void(DisplayObject&)>& visit) const {
+    if (m_root) {
+        walk(*m_root, visit);
+    }
+}
+
+DisplayObject* Stage::pressableAt(double x, double y) const {
+    DisplayObject* topmost = nullptr;
+    forEach([&](DisplayObject& object) {
+        if (object.interactive() && object.shownOnStage()) {
+            auto box = object.bounds();
+            if (box && box->contains(x, y)) {
+                topmost = &object;
+            }
+        }
+    });
+    return topmost;
+}
+
+void Stage::input(const Ref& target, InputEvent event) {
+    auto* object = target.get();
+    if (!object || !object->shownOnStage()) {
+        return;
+    }
+    callHandlers(object->inputHandlers(event));
+}
+
+void Stage::stageMouseUp() {
+    callHandlers(m_mouseUpHandlers);
+}
+
+void Stage::activate() {
+    callHandlers(m_activateHandlers);
+}
+
+void Stage::deactivate() {
+    callHandlers(m_deactivateHandlers);
+}
+
+bool Stage::keyDown(Key key) {
+    KeyEvent event{key};
+    callHandlers<KeyEvent&>(m_keyDownHandlers, event);
+    return event.defaultPrevented;
+}
+
+void Stage::accelerometerUpdate(double x) {
+    callHandlers(m_accelerometerHandlers, x);
+}
+
+}  // namespace bw::runtime

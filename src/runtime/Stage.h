@@ -1,0 +1,146 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Platform.h"
+#include "runtime/Anchor.h"
+#include "runtime/HandlerList.h"
+#include "runtime/Ref.h"
+
+namespace bw::runtime {
+
+class Clip;
+class DisplayObject;
+class LayoutLibrary;
+class SymbolRegistry;
+struct Placement;
+
+/// The keys an application key-down event can carry.
+enum class Key { Back, Other };
+
+/// A key-down event; a handler may prevent the system's default action (leaving the app on Back).
+struct KeyEvent {
+    Key key = Key::Other;
+    bool defaultPrevented = false;
+    void preventDefault() { defaultPrevented = true; }
+};
+
+/// The display tree and its clock. One tick runs, in this order:
+///  1. the platform events that arrived since the last tick, in arrival order;
+///  2. advance: every clip that was on stage and playing when this step began moves one frame
+///     (after its last, to frame 1), and the children of its new frame are created or removed;
+///     the first tick creates the root instead. Nothing runs yet;
+///  3. the action of every frame entered in step 2 (a new clip's frame 1 among them), in display
+///     order, parents before children;
+///  4. the per-tick handlers, in registration order.
+/// A go-to's destination action is queued and runs right after the action or handler that issued
+/// it; the queue is drained before the next one runs, so chains complete within the tick. A go-to
+/// from outside any action (a test, the scenario runner) completes its chain before it returns.
+class Stage {
+public:
+    /// Builds the stage over the platform; the layouts and classes must outlive it. Nothing exists
+    /// until the first tick creates the root, an instance of `rootSymbol`.
+    Stage(platform::Platform platform, const LayoutLibrary& layouts, const SymbolRegistry& registry,
+          std::string rootSymbol);
+    Stage(const Stage&) = delete;
+    Stage& operator=(const Stage&) = delete;
+    ~Stage();
+
+    /// Runs one tick.
+    void tick();
+    /// How many ticks have run.
+    [[nodiscard]] std::uint64_t ticks() const { return m_ticks; }
+
+    /// The root, null before the first tick.
+    [[nodiscard]] Clip* root() const { return m_root.get(); }
+    /// The object at a dotted path of instance names from the root ("root" is the root itself,
+    /// "PlayerInfoHolder.Levels" a field of its child); empty when any step is absent.
+    [[nodiscard]] Ref find(std::string_view path) const;
+    /// Calls `visit` for every object on stage, in display order (parents before children).
+    void forEach(const std::function<void(DisplayObject&)>& visit) const;
+    /// The topmost object shown on stage that takes input and whose box holds the stage point.
+    [[nodiscard]] DisplayObject* pressableAt(double x, double y) const;
+
+    /// Input on a button; ignored when it is absent or not shown on stage.
+    void input(const Ref& target, InputEvent event);
+    /// A mouse release anywhere on the stage.
+    void stageMouseUp();
+    /// Application events.
+    void activate();
+    void deactivate();
+    /// A key down; returns whether a handler prevented its default action.
+    bool keyDown(Key key);
+    /// An accelerometer update with the x acceleration.
+    void accelerometerUpdate(double x);
+
+    /// Handlers, each owned by the object that registered it and ending with it.
+    [[nodiscard]] HandlerList<>& tickHandlers() { return m_tickHandlers; }
+    [[nodiscard]] HandlerList<>& mouseUpHandlers() { return m_mouseUpHandlers; }
+    [[nodiscard]] HandlerList<>& activateHandlers() { return m_activateHandlers; }
+    [[nodiscard]] HandlerList<>& deactivateHandlers() { return m_deactivateHandlers; }
+    [[nodiscard]] HandlerList<KeyEvent&>& keyDownHandlers() { return m_keyDownHandlers; }
+    [[nodiscard]] HandlerList<double>& accelerometerHandlers() { return m_accelerometerHandlers; }
+
+    /// The touch input mode: false, touches arrive as mouse events only; true, as touch points.
+    void setTouchPointMode(bool on) { m_touchPointMode = on; }
+    [[nodiscard]] bool touchPointMode() const { return m_touchPointMode; }
+
+    [[nodiscard]] platform::Platform& platform() { return m_platform; }
+    [[nodiscard]] const LayoutLibrary& layouts() const { return m_layouts; }
+
+    /// Go-to steps one drain may run before the chain is taken for endless and dropped.
+    static constexpr std::size_t kChainLimit = 100000;
+
+private:
+    friend class Clip;
+
+    struct Entry {
+        AnchorPtr anchor;
+        std::uint64_t serial;
+    };
+
+    [[nodiscard]] bool advancing() const { return m_advancing; }
+    [[nodiscard]] std::uint64_t tickSerial() const { return m_ticks; }
+    /// Notes that the clip entered a frame, so that its action runs in turn.
+    void noteEntry(Clip& clip, std::uint64_t serial);
+    /// After a go-to: completes its chain at once when no action is running.
+    void afterCommand();
+    std::unique_ptr<DisplayObject> create(Clip& parent, const Placement& placement, int index);
+    /// Takes a removed object; it is destroyed once no action can still be running in it.
+    void discard(std::unique_ptr<DisplayObject> object);
+
+    void createRoot();
+    void advance(Clip& clip);
+    void runAdvanceEntries();
+    void drain();
+    void collect();
+    template <typename... Args>
+    void callHandlers(HandlerList<Args...>& list, Args... args);
+
+    platform::Platform m_platform;
+    const LayoutLibrary& m_layouts;
+    const SymbolRegistry& m_registry;
+    std::string m_rootSymbol;
+    std::unique_ptr<Clip> m_root;
+    std::uint64_t m_ticks = 0;
+    bool m_advancing = false;
+    bool m_draining = false;
+    int m_depth = 0;
+    bool m_touchPointMode = false;
+    std::deque<Entry> m_queue;
+    std::vector<std::unique_ptr<DisplayObject>> m_discarded;
+    HandlerList<> m_tickHandlers;
+    HandlerList<> m_mouseUpHandlers;
+    HandlerList<> m_activateHandlers;
+    HandlerList<> m_deactivateHandlers;
+    HandlerList<KeyEvent&> m_keyDownHandlers;
+    HandlerList<double> m_accelerometerHandlers;
+};
+
+}  // namespace bw::runtime
