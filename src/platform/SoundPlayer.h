@@ -24,7 +24,8 @@ public:
     virtual std::unique_ptr<SoundChannel> play(int playCount) = 0;
 };
 
-/// Sound playback. A missing asset or audio device makes silent sounds, never an error.
+/// Sound playback. A missing asset or audio device makes silent sounds, never an error. Dropping a
+/// sound or its channel leaves it playing to its end.
 class SoundPlayer {
 public:
     virtual ~SoundPlayer() = default;

@@ -1,0 +1,166 @@
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "runtime/LayoutLibrary.h"
+
+namespace bw::runtime {
+namespace {
+
+TEST(LayoutLibraryTest, ReadsEveryPartOfALayout) {
+    auto layout = LayoutLibrary::parse(R"({
+        "symbol": "Falling", "frames": 9,
+        "labels": {"stopFall": 6, "startFall": 9},
+        "shapes": [{"frames": [1, 5], "box": [1, 2, 30, 40]}],
+        "sounds": [{"frame": 3, "asset": "Thud"}],
+        "children": [
+          {"name": "jumpBox", "symbol": "JumpBox", "frames": [2, 4], "x": -3.5, "y": 7,
+           "visible": false},
+          {"name": "Levels", "kind": "text", "box": [0, 0, 40, 20], "text": "1"},
+          {"name": "Go", "kind": "button", "box": [0, 0, 9, 9], "text": "Next"}]})",
+                                       "Falling.json");
+    EXPECT_EQ(layout.frameCount, 9);
+    EXPECT_EQ(layout.frameOf("startFall"), 9);
+    EXPECT_EQ(layout.labelOn(6), "stopFall");
+    EXPECT_EQ(layout.labelOn(5), "");
+    ASSERT_EQ(layout.shapes.size(), 1U);
+    EXPECT_EQ(layout.shapes[0].box, (Rect{1, 2, 31, 42}));
+    ASSERT_EQ(layout.sounds.size(), 1U);
+    EXPECT_EQ(layout.sounds[0].playCount, 1);
+    ASSERT_EQ(layout.children.size(), 3U);
+    EXPECT_EQ(layout.children[0].frames.first, 2);
+    EXPECT_FALSE(layout.children[0].visible);
+    EXPECT_EQ(layout.children[0].x, -3.5);
+    EXPECT_EQ(layout.children[1].kind, ChildKind::Text);
+    EXPECT_EQ(layout.children[1].frames.last, 9);  // defaults to every frame
+    EXPECT_EQ(layout.children[2].text, "Next");
+}
+
+struct BadLayout {
+    const char* name;
+    const char* json;
+    const char* fault;
+};
+
+class BadLayoutTest : public ::testing::TestWithParam<BadLayout> {};
+
+TEST_P(BadLayoutTest, NamesTheFileTheSymbolAndTheFault) {
+    try {
+        LayoutLibrary::parse(GetParam().json, "assets/symbols/Bad.json");
+        FAIL() << "accepted";
+    } catch (const LayoutError& error) {
+        const std::string message = error.what();
+        EXPECT_TRUE(message.starts_with("assets/symbols/Bad.json")) << message;
+        EXPECT_NE(message.find(GetParam().fault), std::string::npos) << message;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, BadLayoutTest,
+    ::testing::Values(
+        BadLayout{"malformed", R"({"symbol": "Bad", )", "malformed JSON"},
+        BadLayout{"notAnObject", R"([1, 2])", "JSON object"},
+        BadLayout{"noSymbol", R"({"frames": 2})", "lacks \"symbol\""},
+        BadLayout{"zeroFrames", R"({"symbol": "Bad", "frames": 0})", "symbol Bad: \"frames\""},
+        BadLayout{"labelOutOfRange", R"({"symbol": "Bad", "frames": 3, "labels": {"x": 4}})",
+                  "label \"x\": frame 4 is out of range 1-3"},
+        BadLayout{"childOutOfRange",
+                  R"({"symbol": "Bad", "frames": 3,
+                      "children": [{"name": "a", "symbol": "A", "frames": [2, 5]}]})",
+                  "child \"a\": frame 5 is out of range 1-3"},
+        BadLayout{"backwards",
+                  R"({"symbol": "Bad", "frames": 3,
+                      "children": [{"name": "a", "symbol": "A", "frames": [3, 2]}]})",
+                  "run backwards"},
+        BadLayout{"unknownKey", R"({"symbol": "Bad", "frame": 3})", "unknown key \"frame\""},
+        BadLayout{"textWithoutBox",
+                  R"({"symbol": "Bad", "children": [{"name": "t", "kind": "text"}]})",
+                  "child \"t\" lacks \"box\""},
+        BadLayout{"clipWithoutSymbol", R"({"symbol": "Bad", "children": [{"name": "c"}]})",
+                  "child \"c\" lacks \"symbol\""},
+        BadLayout{"twiceOnSameFrames",
+                  R"({"symbol": "Bad", "frames": 4,
+                      "children": [{"name": "a", "symbol": "A", "frames": [1, 2]},
+                                   {"name": "a", "symbol": "A", "frames": [2, 3]}]})",
+                  "placed twice"},
+        BadLayout{"dottedName",
+                  R"({"symbol": "Bad", "children": [{"name": "a.b", "symbol": "A"}]})",
+                  "without dots"},
+        BadLayout{"soundVolume", R"({"symbol": "Bad", "sounds": [{"asset": "S", "volume": 2}]})",
+                  "volume"},
+        BadLayout{"wrongType", R"({"symbol": "Bad", "frames": "9"})", "whole number"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LayoutLibraryTest, SameNameOnSeparateStretchesIsAllowed) {
+    EXPECT_NO_THROW(LayoutLibrary::parse(R"({"symbol": "Ok", "frames": 4,
+        "children": [{"name": "a", "symbol": "A", "frames": [1, 2]},
+                     {"name": "a", "symbol": "B", "frames": [3, 4]}]})",
+                                         "Ok.json"));
+}
+
+struct LibraryFault {
+    const char* name;
+    std::vector<const char*> files;
+    const char* fault;
+};
+
+class LibraryFaultTest : public ::testing::TestWithParam<LibraryFault> {};
+
+TEST_P(LibraryFaultTest, CheckFindsFaultsAcrossFiles) {
+    LayoutLibrary library;
+    try {
+        int index = 0;
+        for (const char* json : GetParam().files) {
+            library.add(LayoutLibrary::parse(json, "file" + std::to_string(++index) + ".json"));
+        }
+        library.check();
+        FAIL() << "accepted";
+    } catch (const LayoutError& error) {
+        EXPECT_NE(std::string(error.what()).find(GetParam().fault), std::string::npos)
+            << error.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, LibraryFaultTest,
+    ::testing::Values(
+        LibraryFault{"unknownSymbol",
+                     {R"({"symbol": "Root", "children": [{"name": "a", "symbol": "Nope"}]})"},
+                     "file1.json: symbol Root: child \"a\" names the unknown symbol Nope"},
+        LibraryFault{"containsItself",
+                     {R"({"symbol": "A", "children": [{"name": "b", "symbol": "B"}]})",
+                      R"({"symbol": "B", "children": [{"name": "a", "symbol": "A"}]})"},
+                     "again"},
+        LibraryFault{"twoLayoutsOfOneSymbol",
+                     {R"({"symbol": "A"})", R"({"symbol": "A"})"},
+                     "file2.json: symbol A: already laid out in file1.json"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LayoutLibraryTest, LoadFolderReadsEveryFileBelowItAndChecksTheWhole) {
+    auto folder = std::filesystem::temp_directory_path() / "bw-layout-test";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "nested");
+    std::ofstream(folder / "Root.json") << R"({"symbol": "Root",
+        "children": [{"name": "a", "symbol": "A"}]})";
+    std::ofstream(folder / "nested" / "A.json") << R"({"symbol": "A", "frames": 2})";
+    std::ofstream(folder / "notes.txt") << "not a layout";
+    LayoutLibrary library;
+    library.loadFolder(folder);
+    ASSERT_NE(library.find("A"), nullptr);
+    EXPECT_EQ(library.find("A")->frameCount, 2);
+
+    std::ofstream(folder / "Broken.json") << R"({"symbol": )";
+    LayoutLibrary again;
+    EXPECT_THROW(again.loadFolder(folder), LayoutError);
+    EXPECT_THROW(LayoutLibrary().loadFolder(folder / "missing"), LayoutError);
+    std::filesystem::remove_all(folder);
+}
+
+TEST(LayoutLibraryTest, TheGameAssetsLoad) {
+    LayoutLibrary library;
+    EXPECT_NO_THROW(library.loadFolder(std::filesystem::path(BW_ASSETS_DIR) / "symbols"));
+}
+
+}  // namespace
+}  // namespace bw::runtime
