@@ -51,6 +51,10 @@ Ref Clip::at(std::string_view path) const {
     return stage().find(path);
 }
 
+platform::Platform& Clip::platform() const {
+    return stage().platform();
+}
+
 void Clip::addOwnBounds(std::optional<Rect>& box) const {
     DisplayObject::addOwnBounds(box);
     const double dx = stageX();

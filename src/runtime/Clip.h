@@ -12,6 +12,10 @@
 #include "runtime/Layout.h"
 #include "runtime/Ref.h"
 
+namespace bw::platform {
+struct Platform;
+}
+
 namespace bw::runtime {
 
 /// What a clip is made from; the stage fills it in when it creates the clip.
@@ -79,6 +83,8 @@ protected:
     [[nodiscard]] Ref root() const;
     [[nodiscard]] Ref child(std::string_view name) const { return Ref(findChild(name)); }
     [[nodiscard]] Ref at(std::string_view path) const;
+    /// The machine under the stage: sound, records, network and the rest.
+    [[nodiscard]] platform::Platform& platform() const;
 
     void addOwnBounds(std::optional<Rect>& box) const override;
     void addChildBounds(std::optional<Rect>& box) const override;

@@ -1,11 +1,21 @@
 #include "shell/GameSymbols.h"
 
+#include "play/ExitGameError.h"
+#include "play/GameLevel.h"
+#include "shell/Player1Infoholder.h"
+#include "shell/Root.h"
+
 namespace bw::shell {
 
 std::filesystem::path defaultAssetsFolder() {
     return BW_ASSETS_DIR;
 }
 
-void registerGameSymbols(runtime::SymbolRegistry& /*registry*/) {}
+void registerGameSymbols(runtime::SymbolRegistry& registry) {
+    registry.add<Root>(kRootSymbol);
+    registry.add<Player1Infoholder>("Player1Infoholder");
+    registry.add<play::ExitGameError>("ExitGameError");
+    play::GameLevel::registerAll(registry);
+}
 
 }  // namespace bw::shell

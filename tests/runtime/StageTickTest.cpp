@@ -148,6 +148,55 @@ TEST_F(StageTickTest, LoopThatRestartsItselfOnItsLastFrameRunsFivePassesInFourTi
     EXPECT_EQ(passesPerTick, (std::vector<std::size_t>{1, 1, 1, 1, 2, 1, 1, 1, 2}));
 }
 
+TEST_F(StageTickTest, SelfRestartingPairOfFramesStepsTwicePerTick) {
+    // An auto-scroll: frame 6 steps 7 px; frame 7 steps 7 px and goes back to frame 6, playing,
+    // whose step then runs in the same tick.
+    layout(R"({"symbol": "Root", "frames": 1,
+               "children": [{"name": "mover", "symbol": "Mover"},
+                            {"name": "level", "symbol": "Level"}]})");
+    layout(R"({"symbol": "Mover", "frames": 7})");
+    layout(R"({"symbol": "Level", "frames": 1})");
+    auto step = [](ScriptedClip& mover) {
+        Ref level = mover.root()["level"];
+        level.setY(level.y() + 7);
+    };
+    script("Mover", {{5, [](ScriptedClip& mover) { mover.stop(); }},
+                     {6, step},
+                     {7, [step](ScriptedClip& mover) {
+                          step(mover);
+                          mover.gotoAndPlay(6);
+                      }}});
+    start();
+    tick(5);
+    ASSERT_EQ(find("mover").currentFrame(), 5);
+    find("mover").gotoAndPlay(6);
+    EXPECT_EQ(find("level").y(), 7);
+    tick(10);
+    EXPECT_EQ(find("level").y(), 147);
+}
+
+TEST_F(StageTickTest, ExitClipPlacedOnOneFrameActsFourTicksAfterItsFrameIsEntered) {
+    layout(R"({"symbol": "Root", "frames": 5,
+               "children": [{"name": "level", "symbol": "Level", "frames": [4, 4]}]})");
+    layout(R"({"symbol": "Level", "frames": 5, "labels": {"exitPlayGame": 4},
+               "children": [{"name": "exit", "symbol": "Exit", "frames": [5, 5]}]})");
+    layout(R"({"symbol": "Exit", "frames": 5})");
+    script("Root", {{1, [](ScriptedClip& root) { root.gotoAndStop(4); }}});
+    script("Level", {{1, [](ScriptedClip& level) { level.stop(); }},
+                     {4, [](ScriptedClip& level) { level.nextFrame(); }}});
+    script("Exit", {{5, [](ScriptedClip& exit) { exit.root().gotoAndStop(5); }}});
+    start();
+    tick(3);
+    find("level").gotoAndStop("exitPlayGame");
+    int ticks = 0;
+    while (find("root").currentFrame() != 5 && ticks < 10) {
+        tick();
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 4);
+    EXPECT_FALSE(find("level"));
+}
+
 TEST_F(StageTickTest, StaleEntriesOfMovedOrRemovedClipsDoNotRun) {
     layout(R"({"symbol": "Root", "frames": 2,
                "children": [{"name": "a", "symbol": "A"},

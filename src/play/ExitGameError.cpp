@@ -1,0 +1,14 @@
+#include "play/ExitGameError.h"
+
+namespace bw::play {
+
+ExitGameError::ExitGameError(const runtime::ClipInit& init) : Clip(init) {
+    frame(1, [this] { setVisible(false); });
+    frame(5, [this] {
+        stop();
+        root()["wallButtom"].setY(1020.3);
+        root().gotoAndStop(5);
+    });
+}
+
+}  // namespace bw::play

@@ -1,0 +1,18 @@
+#include "shell/Player1Infoholder.h"
+
+namespace bw::shell {
+
+Player1Infoholder::Player1Infoholder(const runtime::ClipInit& init) : Clip(init) {
+    frame(1, [this] {
+        root()["PlayerInfoHolder"].setVisible(false);
+        play();
+    });
+    frame(5, [this] { stop(); });
+    frame(6, [this] {
+        stop();
+        child("mySavedData").gotoAndPlay("reSaveData");
+        prevFrame();
+    });
+}
+
+}  // namespace bw::shell

@@ -1,0 +1,266 @@
+#include "support/GameFixture.h"
+
+namespace bw::testing {
+namespace {
+
+class GameLevelTest : public GameFixture {
+protected:
+    runtime::Ref level() { return find("playGame"); }
+    runtime::Ref saveStore() { return find("PlayerInfoHolder.mySavedData"); }
+};
+
+TEST_F(GameLevelTest, AttemptStartsOnFrameOneAndRestsOnFrameThree) {
+    startUp();
+    field("stopAll1").setText("1");
+    field("starsPoints").setText("2");
+    field("JumpRL").setText("1");
+    field("inGameScore").setText("12");
+    audio();
+    stage().root()->gotoAndStop("Level_3");
+    EXPECT_EQ(audio(), std::vector<std::string>{"stopall"});
+    EXPECT_EQ(find("PlayerInfoHolder.myGameSound.allMusic").currentFrame(), 6);  // "msxPlayMusic"
+    EXPECT_TRUE(find("PlayerInfoHolder.myGameSound.allMusic").playing());
+    tick(3);
+    EXPECT_EQ(level().currentFrame(), 3);
+    EXPECT_FALSE(level().playing());
+    EXPECT_EQ(level().y(), 458.95);
+    EXPECT_EQ(field("stopAll1").text(), "0");
+    EXPECT_EQ(field("starsPoints").text(), "0");
+    EXPECT_EQ(field("JumpRL").text(), "0");
+    EXPECT_EQ(find("Score.Score").text(), "12");
+    EXPECT_EQ(find("ScoreDistance.Score").text(), "0");
+    EXPECT_TRUE(find("playGame.player1"));
+    EXPECT_TRUE(find("playGame.floor1.Land0"));
+    EXPECT_FALSE(find("playGame.ExitGameError"));
+}
+
+struct ControlsCase {
+    const char* mode;
+    bool full;
+    bool left;
+    bool jump;
+    bool right;
+};
+
+class ControlsShownTest : public GameLevelTest,
+                          public ::testing::WithParamInterface<ControlsCase> {};
+
+TEST_P(ControlsShownTest, FrameThreeShowsTheControlsOfTheChosenMode) {
+    startUp();
+    field("ControllerSwitch").setText(GetParam().mode);
+    enterLevel("Level_2");
+    EXPECT_EQ(find("gameButtons.jumpFullControl").visible(), GetParam().full);
+    EXPECT_EQ(find("gameButtons.runLeftbtn").visible(), GetParam().left);
+    EXPECT_EQ(find("gameButtons.jumpBtnControl").visible(), GetParam().jump);
+    EXPECT_EQ(find("gameButtons.runRightbtn").visible(), GetParam().right);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ControlsShownTest,
+                         ::testing::Values(ControlsCase{"0", true, false, false, false},
+                                           ControlsCase{"", true, false, false, false},
+                                           ControlsCase{"1", false, true, true, true},
+                                           ControlsCase{"1.0", false, true, true, true},
+                                           // neither: only frame 1's jump group stays shown
+                                           ControlsCase{"tilt", false, false, true, false}),
+                         [](const auto& info) { return std::to_string(info.index); });
+
+TEST_F(GameLevelTest, ExitLeavesTheWallAtPlayPositionAndShowsTheMenuFourTicksLater) {
+    startUp();
+    enterLevel("Level_4");
+    level().gotoAndStop("exitPlayGame");
+    EXPECT_EQ(level().currentFrame(), 5);
+    EXPECT_EQ(field("stopAll1").text(), "1");
+    EXPECT_EQ(find("wallButtom").y(), -161.25);
+    EXPECT_EQ(find("gameButtons").currentFrame(), 6);  // "EndDeviceMove"
+    EXPECT_FALSE(find("gameButtons.jumpFullControl").visible());
+    EXPECT_FALSE(find("gameButtons.jumpBtnControl").visible());
+    EXPECT_TRUE(find("playGame.ExitGameError"));
+    EXPECT_FALSE(find("playGame.ExitGameError").visible());
+    int ticks = 0;
+    while (find("root").currentFrame() != 5 && ticks < 10) {
+        tick();
+        ++ticks;
+        if (find("root").currentFrame() != 5) {
+            EXPECT_EQ(find("wallButtom").y(), -161.25);
+        }
+    }
+    EXPECT_EQ(ticks, 4);
+    EXPECT_EQ(find("wallButtom").y(), 1020.3);
+    EXPECT_FALSE(level());
+    EXPECT_TRUE(find("gameMenu"));
+}
+
+TEST_F(GameLevelTest, RetryRunsFramesFifteenSixteenAndOneInOneCommandAndKeepsTheCoins) {
+    startUp();
+    enterLevel("Level_5");
+    field("inGameScore").setText("7");
+    find("Score.Score").setText("9");
+    find("playGame.player1").setY(-300);
+    runtime::Ref oldPlayer = find("playGame.player1");
+    find("wallButtom").setY(500);
+    level().gotoAndStop("reTry");
+    EXPECT_EQ(level().currentFrame(), 1);
+    EXPECT_TRUE(level().playing());
+    EXPECT_EQ(find("wallButtom").y(), 1020.3);
+    EXPECT_FALSE(oldPlayer);
+    EXPECT_EQ(find("playGame.player1").y(), 150);  // created anew at its placed position
+    EXPECT_EQ(field("inGameScore").text(), "7");
+    EXPECT_EQ(find("Score.Score").text(), "7");
+    tick(2);
+    EXPECT_EQ(level().currentFrame(), 3);
+}
+
+struct CompletionCase {
+    const char* name;
+    const char* label;
+    const char* levelsBefore;
+    const char* slot;
+    const char* slotBefore;
+    const char* stars;
+    const char* levelsAfter;
+    const char* slotAfter;
+    const char* saveLabelFrame;  // the frame mySavedData is sent to, "" for no save
+};
+
+class CompletionTest : public GameLevelTest,
+                       public ::testing::WithParamInterface<CompletionCase> {};
+
+TEST_P(CompletionTest, CompletionUnlocksAndKeepsTheBestStarsByTextOrder) {
+    const auto& c = GetParam();
+    startUp();
+    field("Levels").setText(c.levelsBefore);
+    field(c.slot).setText(c.slotBefore);
+    enterLevel(c.label);
+    field("starsPoints").setText(c.stars);
+    const int saveFrameBefore = saveStore().currentFrame();
+    level().gotoAndPlay("GameComplate");
+    EXPECT_EQ(field("Levels").text(), c.levelsAfter);
+    EXPECT_EQ(field(c.slot).text(), c.slotAfter);
+    if (*c.saveLabelFrame) {
+        EXPECT_EQ(saveStore().currentFrame(), std::stoi(c.saveLabelFrame));
+    } else {
+        EXPECT_EQ(saveStore().currentFrame(), saveFrameBefore);
+    }
+    EXPECT_EQ(find("GameResults").currentFrame(), 6);
+    EXPECT_FALSE(find("gameButtons.runLeftbtn").visible());
+    EXPECT_FALSE(find("gameButtons.jumpBtnControl").visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CompletionTest,
+    ::testing::Values(
+        CompletionCase{"unlocksNext", "Level_1", "1", "Level1_1", "0", "2", "2", "2", "27"},
+        CompletionCase{"alreadyAhead", "Level_1", "3", "Level1_1", "0", "0", "3", "0", "27"},
+        CompletionCase{"equalStarsRewrite", "Level_3", "3", "Level1_3", "2", "2", "4", "2", "27"},
+        CompletionCase{"fewerStarsKeepSlot", "Level_3", "3", "Level1_3", "2", "1", "4", "2", ""},
+        CompletionCase{"textOrderThreeAgainstTen", "Level_3", "9", "Level1_3", "3", "10", "9", "3",
+                       ""},
+        CompletionCase{"emptySlotAlwaysReplaced", "Level_3", "9", "Level1_3", "", "0", "9", "0",
+                       "27"},
+        CompletionCase{"levelsAsDecimalText", "Level_2", "2.0", "Level1_2", "0", "1", "3", "1",
+                       "27"},
+        CompletionCase{"worldTwoSymbolActsAsLevel22", "Level2_1", "22", "Level1_22", "1", "3", "23",
+                       "3", "27"},
+        CompletionCase{"worldTwoSymbolBelow22", "Level2_2", "5", "Level1_22", "0", "1", "5", "1",
+                       "27"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GameLevelTest, LastLevelOfWorldOneOpensWorldTwoOnceAndOnlyOnce) {
+    startUp();
+    field("Levels").setText("25");
+    enterLevel("Level_25");
+    field("starsPoints").setText("1");
+    level().gotoAndPlay("GameComplate");
+    EXPECT_EQ(field("Levels2").text(), "1");
+    EXPECT_EQ(field("Levels").text(), "25");
+    EXPECT_EQ(field("Level1_25").text(), "1");
+    EXPECT_EQ(saveStore().currentFrame(), 38);          // "reSaveLevel2"
+    EXPECT_EQ(find("GameResults").currentFrame(), 21);  // "Game25Complate"
+    tick(4);
+    EXPECT_EQ(level().currentFrame(), 10);
+    EXPECT_EQ(saveStore().currentFrame(), 27);  // "reSaveLevel1" on frame 10
+    EXPECT_FALSE(find("playGame.player1.falling").playing());
+
+    level().gotoAndStop("reTry");
+    tick(3);
+    level().gotoAndPlay("GameComplate");
+    EXPECT_EQ(field("Levels2").text(), "1");
+}
+
+TEST_F(GameLevelTest, LevelOneAloneMovesTheWallAtCompletionAndKeepsItsFallRunning) {
+    startUp();
+    enterLevel("Level_1");
+    level().gotoAndPlay("GameComplate");
+    EXPECT_EQ(find("wallButtom").y(), 455.6);
+    tick(4);
+    EXPECT_EQ(level().currentFrame(), 10);
+    EXPECT_FALSE(level().playing());
+    EXPECT_EQ(find("wallButtom").y(), 1020.3);
+    EXPECT_TRUE(find("playGame.player1.falling").playing());
+
+    level().gotoAndStop("reTry");
+    tick(3);
+    level().gotoAndPlay("GameOver");
+    tick(3);
+    EXPECT_EQ(level().currentFrame(), 14);
+    EXPECT_TRUE(find("playGame.player1.falling").playing());
+}
+
+TEST_F(GameLevelTest, OtherLevelsStopTheirFallOnFramesTenAndFourteenAndLeaveTheWall) {
+    startUp();
+    enterLevel("Level_2");
+    level().gotoAndPlay("GameComplate");
+    EXPECT_EQ(find("wallButtom").y(), 940.3);
+    tick(4);
+    EXPECT_EQ(find("wallButtom").y(), 940.3);
+    EXPECT_FALSE(find("playGame.player1.falling").playing());
+
+    level().gotoAndStop("reTry");
+    tick(3);
+    EXPECT_TRUE(find("playGame.player1.falling").playing());
+    level().gotoAndPlay("GameOver");
+    EXPECT_EQ(find("GameResults").currentFrame(), 11);
+    tick(3);
+    EXPECT_EQ(level().currentFrame(), 14);
+    EXPECT_FALSE(level().playing());
+    EXPECT_FALSE(find("playGame.player1.falling").playing());
+}
+
+struct DropCase {
+    const char* label;
+    double atStart;
+    bool autoScroll;
+};
+
+class DropMovieTest : public GameLevelTest, public ::testing::WithParamInterface<DropCase> {};
+
+TEST_P(DropMovieTest, SomeLevelsLiftTheDropMovieAndStartTheAutoScroll) {
+    startUp();
+    stage().root()->gotoAndStop(GetParam().label);
+    EXPECT_EQ(find("dropMovie").y(), GetParam().atStart);
+    tick(2);  // frame 3
+    EXPECT_EQ(find("levelUP.levelUPMove").currentFrame() == 6, GetParam().autoScroll);
+    level().gotoAndPlay("GameComplate");
+    EXPECT_EQ(find("dropMovie").y(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, DropMovieTest,
+                         ::testing::Values(DropCase{"Level_23", -320, true},
+                                           DropCase{"Level_24", -320, true},
+                                           DropCase{"Level2_1", -540, false},
+                                           DropCase{"Level2_2", -540, true},
+                                           DropCase{"Level2_3", -540, false}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(GameLevelTest, LevelsWithoutADropMovieLeaveItAndDoNotAutoScroll) {
+    startUp();
+    find("dropMovie").setY(12);
+    enterLevel("Level_5");
+    EXPECT_EQ(find("dropMovie").y(), 12);
+    EXPECT_NE(find("levelUP.levelUPMove").currentFrame(), 6);
+    level().gotoAndPlay("GameComplate");
+    EXPECT_EQ(find("dropMovie").y(), 12);
+}
+
+}  // namespace
+}  // namespace bw::testing
