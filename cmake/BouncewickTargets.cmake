@@ -40,6 +40,6 @@ function(bw_add_test name)
         BW_ASSETS_DIR="${BW_ASSETS_DIR}"
         BW_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"
         BW_FONT_FILE="${BW_FONT_FILE}")
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
         PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
 endfunction()

@@ -67,6 +67,12 @@ std::optional<Rect> DisplayObject::bounds() const {
     return box;
 }
 
+std::optional<Rect> DisplayObject::ownBounds() const {
+    std::optional<Rect> box;
+    addOwnBounds(box);
+    return box;
+}
+
 void DisplayObject::addOwnBounds(std::optional<Rect>& box) const {
     if (!m_box) {
         return;

@@ -60,6 +60,10 @@ public:
     /// and the boxes of all its descendants, visible or not; nothing when none has a shape.
     [[nodiscard]] std::optional<Rect> bounds() const;
 
+    /// The stage-space box of its own shapes on the current frame alone, without its descendants'
+    /// (what is drawn for the object itself); nothing when it has no shape of its own.
+    [[nodiscard]] std::optional<Rect> ownBounds() const;
+
     /// Whether the two objects' boxes share some area, whatever their visible flags.
     [[nodiscard]] bool hitTest(const DisplayObject& other) const;
 

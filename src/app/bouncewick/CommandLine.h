@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace bw::app {
+
+/// The program's command line, read into what it asks for.
+class CommandLine {
+public:
+    /// What the command line asks the program to do.
+    enum class Action {
+        Run,      ///< open the window and play
+        Help,     ///< print the usage and end
+        Version,  ///< print the version and end
+        Fail,     ///< print the error and end with code 2
+    };
+
+    /// How to run.
+    struct Options {
+        std::filesystem::path assets;
+        std::string startLabel;
+        std::optional<std::uint64_t> ticks;
+        std::optional<std::filesystem::path> screenshot;
+    };
+
+    /// Reads the arguments after the program name. Options for a run default to the game's own
+    /// assets folder, no start label, no end and no screenshot.
+    static CommandLine parse(const std::vector<std::string>& arguments);
+
+    /// The usage text, several lines.
+    static std::string usage();
+
+    [[nodiscard]] Action action() const { return m_action; }
+    [[nodiscard]] const Options& options() const { return m_options; }
+    /// For Fail: the one-line error.
+    [[nodiscard]] const std::string& error() const { return m_error; }
+
+private:
+    explicit CommandLine(Action action) : m_action(action) {}
+    static CommandLine failure(const std::string& message);
+
+    Action m_action = Action::Run;
+    Options m_options;
+    std::string m_error;
+};
+
+}  // namespace bw::app

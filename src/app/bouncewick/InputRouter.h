@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+
+#include <SDL.h>
+
+#include "runtime/Ref.h"
+
+namespace bw::runtime {
+class Stage;
+}
+
+namespace bw::app {
+
+/// Turns the window's SDL events into the stage's input. Each becomes an event in the stage's
+/// platform queue, so that the game sees it at the start of the next tick; the object it is aimed
+/// at is found when the SDL event arrives, on the stage as last drawn.
+///
+/// Positions are taken as stage coordinates: SDL converts them for a window whose renderer has a
+/// logical size (see Window), mouse positions to stage pixels and finger positions to fractions of
+/// the stage's width and height.
+class InputRouter {
+public:
+    /// Routes to `stage`, which must outlive the router and the events it posts.
+    explicit InputRouter(runtime::Stage& stage);
+
+    /// Routes one event. A left press goes as MouseDown to the topmost pressable object under
+    /// it; the release as MouseUp to the object under it, as Click when that is the one pressed,
+    /// then as the stage's mouse up. Fingers give TouchBegin and TouchEnd to the object under
+    /// them while the stage is in touch point mode. Focus gained and lost activate and deactivate
+    /// the stage; Escape and the back key are Back, whose default action ends the application;
+    /// other keys are Other.
+    void handle(const SDL_Event& event);
+
+    /// Whether the player closed the window.
+    [[nodiscard]] bool windowClosed() const { return m_windowClosed; }
+
+private:
+    void mouse(const SDL_MouseButtonEvent& button);
+    void finger(const SDL_TouchFingerEvent& finger);
+    void key(const SDL_KeyboardEvent& key);
+    void window(const SDL_WindowEvent& window);
+    /// Posts `event` to run with the stage at the start of the next tick.
+    void post(std::function<void(runtime::Stage&)> event);
+
+    runtime::Stage& m_stage;
+    runtime::Ref m_pressed;
+    bool m_windowClosed = false;
+};
+
+}  // namespace bw::app

@@ -1,0 +1,58 @@
+#include "app/bouncewick/TextCache.h"
+
+#include <utility>
+
+namespace bw::app {
+
+TextCache::TextCache(SDL_Renderer& renderer, const std::filesystem::path& fontFile, int pointSize,
+                     std::ostream& errors)
+    : m_renderer(renderer) {
+    if (TTF_Init() != 0) {
+        errors << "bouncewick: cannot start the font renderer (" << TTF_GetError()
+               << "); drawing boxes without text\n";
+        return;
+    }
+    m_ttfStarted = true;
+    m_font.reset(TTF_OpenFont(fontFile.string().c_str(), pointSize));
+    if (!m_font) {
+        errors << "bouncewick: cannot open the font " << fontFile.string() << " (" << TTF_GetError()
+               << "); drawing boxes without text\n";
+    }
+}
+
+TextCache::~TextCache() {
+    // Textures and the font must go before the font renderer stops.
+    m_texts.clear();
+    m_font.reset();
+    if (m_ttfStarted) {
+        TTF_Quit();
+    }
+}
+
+const TextCache::Text* TextCache::get(const std::string& text) {
+    if (!m_font || text.empty()) {
+        return nullptr;
+    }
+    auto found = m_texts.find(text);
+    if (found == m_texts.end()) {
+        Text made;
+        const SDL_Color white{255, 255, 255, 255};
+        SdlSurface surface(TTF_RenderUTF8_Blended_Wrapped(m_font.get(), text.c_str(), white, 0));
+        if (surface) {
+            made.texture.reset(SDL_CreateTextureFromSurface(&m_renderer, surface.get()));
+            made.width = surface->w;
+            made.height = surface->h;
+        }
+        // A text that failed is kept too, so that it is not tried again every frame.
+        found = m_texts.emplace(text, std::move(made)).first;
+    }
+    found->second.lastUsed = m_frame;
+    return found->second.texture ? &found->second : nullptr;
+}
+
+void TextCache::endFrame() {
+    std::erase_if(m_texts, [this](const auto& entry) { return entry.second.lastUsed != m_frame; });
+    ++m_frame;
+}
+
+}  // namespace bw::app

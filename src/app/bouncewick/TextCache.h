@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <ostream>
+#include <string>
+
+#include "app/bouncewick/SdlHandles.h"
+
+namespace bw::app {
+
+/// Texts rasterised once with the font and kept as textures of one renderer while they are drawn.
+/// Without a usable font it says so once and gives no textures, so callers draw boxes alone.
+class TextCache {
+public:
+    /// One rasterised text, white on transparent so that a colour modulation tints it.
+    struct Text {
+        SdlTexture texture;
+        int width = 0;
+        int height = 0;
+        std::uint64_t lastUsed = 0;
+    };
+
+    /// Opens the font at `pointSize`; a font that cannot be opened is reported on `errors`.
+    TextCache(SDL_Renderer& renderer, const std::filesystem::path& fontFile, int pointSize,
+              std::ostream& errors);
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+    ~TextCache();
+
+    /// Whether the font opened.
+    [[nodiscard]] bool hasFont() const { return m_font != nullptr; }
+
+    /// The texture of `text` (lines split at '\n'), rasterised on its first use; null without a
+    /// font, for the empty text, or when the text cannot be rasterised.
+    [[nodiscard]] const Text* get(const std::string& text);
+
+    /// Ends a frame: the texts not asked for since the previous end are dropped.
+    void endFrame();
+
+    /// How many texts are kept.
+    [[nodiscard]] std::size_t size() const { return m_texts.size(); }
+
+private:
+    SDL_Renderer& m_renderer;
+    bool m_ttfStarted = false;
+    TtfFont m_font;
+    std::map<std::string, Text, std::less<>> m_texts;
+    std::uint64_t m_frame = 0;
+};
+
+}  // namespace bw::app

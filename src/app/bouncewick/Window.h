@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "app/bouncewick/SdlHandles.h"
+#include "app/bouncewick/SdlVideo.h"
+
+namespace bw::app {
+
+/// A resizable window and its renderer, showing the 480×800 stage letterboxed: whatever the window
+/// size, drawing happens in stage coordinates and keeps the stage's aspect ratio, and SDL maps the
+/// mouse and touch positions of the window's events into stage coordinates as well.
+class Window {
+public:
+    /// Opens a window at the stage's size, scaled down when the display's usable area is smaller.
+    /// Throws WindowError when there is no display or the window cannot be drawn in.
+    explicit Window(const std::string& title);
+    /// Opens a window of the given size in window coordinates; throws WindowError as above.
+    Window(const std::string& title, int width, int height);
+
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    /// The renderer, set to stage coordinates.
+    [[nodiscard]] SDL_Renderer& renderer() const { return *m_renderer; }
+    /// The id SDL's events name this window by.
+    [[nodiscard]] Uint32 id() const { return SDL_GetWindowID(m_window.get()); }
+    /// Whether presenting waits for the display's refresh.
+    [[nodiscard]] bool vsync() const { return m_vsync; }
+    /// Whether the window is out of sight (minimised or hidden), so presenting may not wait.
+    [[nodiscard]] bool hidden() const;
+
+    /// Shows what was drawn since the last present.
+    void present() { SDL_RenderPresent(m_renderer.get()); }
+
+    /// The whole window's drawn pixels, letterbox bars included, as read before presenting them;
+    /// throws WindowError when they cannot be read.
+    [[nodiscard]] SdlSurface capture() const;
+    /// Writes capture() as a PNG file; throws WindowError naming the file when that fails.
+    void saveScreenshot(const std::filesystem::path& file) const;
+
+private:
+    Window(const std::string& title, int width, int height, bool fitDisplay);
+
+    SdlVideo m_video;
+    SdlWindow m_window;
+    SdlRenderer m_renderer;
+    bool m_vsync = false;
+};
+
+}  // namespace bw::app

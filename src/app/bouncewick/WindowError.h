@@ -1,0 +1,13 @@
+#pragma once
+
+#include <stdexcept>
+
+namespace bw::app {
+
+/// The window cannot be opened or used; the message is one line for the player.
+class WindowError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+}  // namespace bw::app

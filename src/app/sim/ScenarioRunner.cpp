@@ -1,0 +1,274 @@
+#include "app/sim/ScenarioRunner.h"
+
+#include <functional>
+#include <istream>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/sim/RecordingRecordStore.h"
+#include "app/sim/ScriptLine.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "platform/headless/HeadlessWebView.h"
+#include "platform/native/SqliteRecordStore.h"
+#include "runtime/LayoutLibrary.h"
+#include "runtime/Stage.h"
+#include "shell/GameSymbols.h"
+
+namespace bw::app::sim {
+
+struct ScenarioRunner::Session {
+    platform::headless::HeadlessPlatform& headless;
+    RecordingRecordStore& records;
+    std::function<std::map<std::string, std::string>()> allRecords;
+    runtime::Stage& stage;
+};
+
+namespace {
+
+void printLines(std::ostream& out, const std::vector<std::string>& lines) {
+    for (const auto& line : lines) {
+        out << line << '\n';
+    }
+}
+
+}  // namespace
+
+ScenarioRunner::ScenarioRunner(SimOptions options, std::ostream& out, std::ostream& errors)
+    : m_options(std::move(options)),
+      m_out(out),
+      m_errors(errors),
+      m_classes(m_gameClasses),
+      m_assets(m_options.assets.value_or(shell::defaultAssetsFolder())) {
+    shell::registerGameSymbols(m_gameClasses);
+}
+
+ScenarioRunner::ScenarioRunner(SimOptions options, std::ostream& out, std::ostream& errors,
+                               const runtime::SymbolRegistry& classes, std::filesystem::path assets)
+    : m_options(std::move(options)),
+      m_out(out),
+      m_errors(errors),
+      m_classes(classes),
+      m_assets(std::move(assets)) {}
+
+int ScenarioRunner::run(std::istream& script) {
+    const auto folder = m_assets / "symbols";
+    runtime::LayoutLibrary layouts;
+    try {
+        layouts.loadFolder(folder);
+    } catch (const runtime::LayoutError& error) {
+        m_errors << error.what() << '\n';
+        return 2;
+    }
+    if (!layouts.find(shell::kRootSymbol)) {
+        m_errors << folder.string() << ": no layout of the root symbol " << shell::kRootSymbol
+                 << '\n';
+        return 2;
+    }
+
+    platform::headless::HeadlessPlatform headless(platform::headless::HeadlessPlatform::Options{
+        .architecture = m_options.architecture,
+        .seed = m_options.seed,
+        .siteUp = m_options.siteUp,
+    });
+    std::unique_ptr<platform::native::SqliteRecordStore> recordFile;
+    if (m_options.records) {
+        recordFile = platform::native::SqliteRecordStore::open(*m_options.records, headless.log());
+        if (!recordFile) {
+            for (const auto& line : headless.log().takeLines()) {
+                m_errors << line << '\n';
+            }
+            return 2;
+        }
+    }
+    RecordingRecordStore records(recordFile ? static_cast<platform::RecordStore&>(*recordFile)
+                                            : headless.records());
+    const auto parts = headless.platform();
+    runtime::Stage stage(
+        platform::Platform{
+            .events = parts.events,
+            .records = records,
+            .sound = parts.sound,
+            .network = parts.network,
+            .launcher = parts.launcher,
+            .accelerometer = parts.accelerometer,
+            .application = parts.application,
+            .log = parts.log,
+            .random = parts.random,
+        },
+        layouts, m_classes, shell::kRootSymbol);
+    Session session{headless, records, {}, stage};
+    if (recordFile) {
+        session.allRecords = [store = recordFile.get()] {
+            std::map<std::string, std::string> listed;
+            for (auto& record : store->all()) {
+                listed.emplace(std::move(record.name), std::move(record.gameinfo));
+            }
+            return listed;
+        };
+    } else {
+        session.allRecords = [&headless] { return headless.records().all(); };
+    }
+
+    std::string text;
+    std::size_t lineNumber = 0;
+    while (std::getline(script, text)) {
+        ++lineNumber;
+        const ScriptLine line(std::move(text));
+        if (line.skipped()) {
+            continue;
+        }
+        ScenarioCommand command;
+        try {
+            command = ScenarioCommand::parse(line);
+        } catch (const std::invalid_argument& error) {
+            m_errors << "line " << lineNumber << ": cannot read: " << line.text() << " ("
+                     << error.what() << ")\n";
+            return 2;
+        }
+        switch (execute(session, command, lineNumber)) {
+            case Outcome::Go:
+                break;
+            case Outcome::Failed:
+                return 1;
+            case Outcome::Ended:
+                m_out << "application ended\n";
+                return 0;
+        }
+    }
+    return 0;
+}
+
+ScenarioRunner::Outcome ScenarioRunner::execute(Session& session, const ScenarioCommand& command,
+                                                std::size_t lineNumber) {
+    using Verb = ScenarioCommand::Verb;
+    auto& stage = session.stage;
+    auto& headless = session.headless;
+    const auto ended = [&headless] { return headless.application().exitRequested(); };
+    const auto target = [&] { return stage.find(command.path); };
+
+    switch (command.verb) {
+        case Verb::Tick:
+            for (std::uint64_t done = 0; done < command.count; ++done) {
+                stage.tick();
+                if (ended()) {
+                    return Outcome::Ended;
+                }
+            }
+            break;
+        case Verb::Goto:
+            if (command.frame && command.flag) {
+                target().gotoAndPlay(*command.frame);
+            } else if (command.frame) {
+                target().gotoAndStop(*command.frame);
+            } else if (command.flag) {
+                target().gotoAndPlay(command.text);
+            } else {
+                target().gotoAndStop(command.text);
+            }
+            break;
+        case Verb::Play:
+            target().play();
+            break;
+        case Verb::Stop:
+            target().stop();
+            break;
+        case Verb::Next:
+            target().nextFrame();
+            break;
+        case Verb::Prev:
+            target().prevFrame();
+            break;
+        case Verb::SetX:
+            target().setX(command.number);
+            break;
+        case Verb::SetY:
+            target().setY(command.number);
+            break;
+        case Verb::SetVisible:
+            target().setVisible(command.flag);
+            break;
+        case Verb::SetText:
+            target().setText(command.text);
+            break;
+        case Verb::Input:
+            stage.input(target(), command.event);
+            break;
+        case Verb::StageUp:
+            stage.stageMouseUp();
+            break;
+        case Verb::Accelerometer:
+            headless.accelerometer().emit(command.number);
+            break;
+        case Verb::Activate:
+            stage.activate();
+            break;
+        case Verb::Deactivate:
+            stage.deactivate();
+            break;
+        case Verb::KeyDown:
+            stage.keyDown(command.key);
+            break;
+        case Verb::Site:
+            headless.network().setSiteUp(command.flag);
+            break;
+        case Verb::Random:
+            headless.random().force(command.values);
+            break;
+        case Verb::Find:
+            stage.forEach([&](runtime::DisplayObject& object) {
+                if (object.symbol() == command.text) {
+                    m_out << object.path() << '\n';
+                }
+            });
+            break;
+        case Verb::Location:
+            if (const auto* object = target().get()) {
+                if (auto* view =
+                        dynamic_cast<platform::headless::HeadlessWebView*>(object->webView())) {
+                    view->reportLocationChange(command.text);
+                }
+            }
+            break;
+        case Verb::Expect: {
+            const std::string actual = propertyText(target(), command.property);
+            if (actual != command.text) {
+                m_errors << "line " << lineNumber << ": expect " << command.path << ' '
+                         << propertyName(command.property) << ": wanted \"" << command.text
+                         << "\", got \"" << actual << "\"\n";
+                return Outcome::Failed;
+            }
+            break;
+        }
+        case Verb::Print:
+            m_out << command.path << ' ' << propertyName(command.property) << " = "
+                  << propertyText(target(), command.property) << '\n';
+            break;
+        case Verb::PrintAudio:
+            printLines(m_out, headless.sound().takeEvents());
+            break;
+        case Verb::PrintWrites:
+            for (const auto& record : session.records.takeWrites()) {
+                m_out << "write " << record.name << " = " << record.gameinfo << '\n';
+            }
+            break;
+        case Verb::PrintRecords:
+            for (const auto& [name, gameinfo] : session.allRecords()) {
+                m_out << name << " = " << gameinfo << '\n';
+            }
+            break;
+        case Verb::PrintOpened:
+            printLines(m_out, headless.launcher().takeOpened());
+            break;
+        case Verb::PrintLog:
+            printLines(m_out, headless.log().takeLines());
+            break;
+    }
+    return ended() ? Outcome::Ended : Outcome::Go;
+}
+
+}  // namespace bw::app::sim

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <iosfwd>
+
+#include "app/sim/ScenarioCommand.h"
+#include "app/sim/SimOptions.h"
+#include "runtime/SymbolRegistry.h"
+
+namespace bw::app::sim {
+
+/// Runs the game headless as the window program does and drives it with a scenario script, one
+/// command a line (see the usage of bouncewick-sim). What the commands print goes to the output
+/// stream, what went wrong to the error stream.
+class ScenarioRunner {
+public:
+    /// A runner of the game: its own classes, and the assets folder of the options or else the
+    /// game's.
+    ScenarioRunner(SimOptions options, std::ostream& out, std::ostream& errors);
+
+    /// A runner of other classes and layouts; `classes` must outlive it, and `assets` replaces the
+    /// folder of the options.
+    ScenarioRunner(SimOptions options, std::ostream& out, std::ostream& errors,
+                   const runtime::SymbolRegistry& classes, std::filesystem::path assets);
+
+    ScenarioRunner(const ScenarioRunner&) = delete;
+    ScenarioRunner& operator=(const ScenarioRunner&) = delete;
+
+    /// Sets the game up and runs the script to its end. Returns 0 when it ran and every
+    /// expectation held (or the game ended the application, which prints "application ended"), 1
+    /// at the first failed expectation, 2 for a line it cannot read, a bad layout or a records file
+    /// it cannot open. Each run starts the game afresh.
+    int run(std::istream& script);
+
+private:
+    struct Session;
+    enum class Outcome { Go, Failed, Ended };
+
+    /// Runs one command; the line number goes into the message of a failed expectation.
+    Outcome execute(Session& session, const ScenarioCommand& command, std::size_t lineNumber);
+
+    SimOptions m_options;
+    std::ostream& m_out;
+    std::ostream& m_errors;
+    runtime::SymbolRegistry m_gameClasses;
+    const runtime::SymbolRegistry& m_classes;
+    std::filesystem::path m_assets;
+};
+
+}  // namespace bw::app::sim

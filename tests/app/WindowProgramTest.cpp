@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/bouncewick/Program.h"
+
+namespace bw::app {
+namespace {
+
+const std::string kData = std::string(BW_TEST_DATA_DIR) + "/window";
+
+// Sets SDL's video driver for the life of the object and puts the old one back after.
+class VideoDriver {
+public:
+    explicit VideoDriver(const std::string& name) {
+        if (const char* old = std::getenv("SDL_VIDEODRIVER")) {
+            m_old = old;
+        }
+        setenv("SDL_VIDEODRIVER", name.c_str(), 1);
+    }
+    VideoDriver(const VideoDriver&) = delete;
+    VideoDriver& operator=(const VideoDriver&) = delete;
+    ~VideoDriver() {
+        if (m_old) {
+            setenv("SDL_VIDEODRIVER", m_old->c_str(), 1);
+        } else {
+            unsetenv("SDL_VIDEODRIVER");
+        }
+    }
+
+private:
+    std::optional<std::string> m_old;
+};
+
+TEST(WindowProgramTest, EndsEarlyWithOneLineAndItsExitCode) {
+    struct Case {
+        std::string name;
+        std::vector<std::string> arguments;
+        std::string videoDriver;  // empty for the test's own
+        int code;
+        std::string out;    // the start of what goes to standard output
+        std::string error;  // a part of the one line on standard error
+    };
+    const std::vector<Case> cases = {
+        {"version", {"--version"}, "", 0, "bouncewick " BW_VERSION "\n", ""},
+        {"help", {"--help"}, "", 0, "usage: bouncewick", ""},
+        {"unknown option", {"--fullscreen"}, "", 2, "", "unknown option '--fullscreen'"},
+        {"broken layout", {"--assets", kData + "/broken"}, "", 2, "", "broken/symbols/Root.json"},
+        {"missing assets", {"--assets", kData + "/none"}, "", 2, "", "no such folder of layouts"},
+        {"no root layout",
+         {"--assets", kData + "/rootless"},
+         "",
+         2,
+         "",
+         "has no layout for the root symbol Root"},
+        {"start label the root lacks",
+         {"--assets", kData + "/game", "--start", "Level_9"},
+         "",
+         2,
+         "",
+         "the root has no frame labelled 'Level_9'"},
+        {"no display",
+         {"--assets", kData + "/game", "--ticks", "1"},
+         "no-such-driver",
+         1,
+         "",
+         "bouncewick: no display available (SDL: "},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.name);
+        std::optional<VideoDriver> driver;
+        if (!item.videoDriver.empty()) {
+            driver.emplace(item.videoDriver);
+        }
+        std::ostringstream out;
+        std::ostringstream errors;
+        EXPECT_EQ(Program(out, errors).run(item.arguments), item.code);
+        EXPECT_TRUE(out.str().starts_with(item.out)) << out.str();
+        const std::string said = errors.str();
+        if (item.error.empty()) {
+            EXPECT_EQ(said, "");
+        } else {
+            EXPECT_TRUE(said.starts_with("bouncewick: ")) << said;
+            EXPECT_NE(said.find(item.error), std::string::npos) << said;
+            EXPECT_EQ(said.find('\n'), said.size() - 1) << said;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace bw::app

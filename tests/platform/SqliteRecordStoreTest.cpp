@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/native/SqliteRecordStore.h"
+
+namespace bw::platform::native {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+class RecordingLog final : public DebugLog {
+public:
+    void write(std::string_view line) override { lines.emplace_back(line); }
+
+    std::vector<std::string> lines;
+};
+
+std::string readBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeBytes(const fs::path& file, const std::string& bytes, std::streamoff at = 0) {
+    std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+    if (!out) {
+        out.open(file, std::ios::binary | std::ios::out);
+    }
+    out.seekp(at);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string randomBytes(std::size_t count) {
+    std::mt19937 generator(20240611);
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::string bytes(count, '\0');
+    for (auto& b : bytes) {
+        b = static_cast<char>(byte(generator));
+    }
+    return bytes;
+}
+
+// A plain connection of the test's own, beside the store's.
+class RawConnection {
+public:
+    explicit RawConnection(const fs::path& file) {
+        sqlite3* raw = nullptr;
+        EXPECT_EQ(sqlite3_open(file.c_str(), &raw), SQLITE_OK);
+        m_connection.reset(raw);
+    }
+
+    void run(const char* sql) {
+        EXPECT_EQ(sqlite3_exec(m_connection.get(), sql, nullptr, nullptr, nullptr), SQLITE_OK)
+            << sql << ": " << sqlite3_errmsg(m_connection.get());
+    }
+
+private:
+    SqliteConnection m_connection;
+};
+
+class SqliteRecordStoreTest : public testing::Test {
+protected:
+    void SetUp() override {
+        m_folder =
+            fs::temp_directory_path() / ("bw-records-" + std::to_string(std::random_device()()));
+        ASSERT_TRUE(fs::create_directory(m_folder));
+        m_file = m_folder / "saves" / "records.db";
+    }
+
+    void TearDown() override { fs::remove_all(m_folder); }
+
+    std::unique_ptr<SqliteRecordStore> openStore(
+        std::chrono::milliseconds busyTimeout = SqliteRecordStore::kDefaultBusyTimeout) {
+        auto store = SqliteRecordStore::open(m_file, m_log, busyTimeout);
+        EXPECT_NE(store, nullptr) << (m_log.lines.empty() ? "" : m_log.lines.back());
+        return store;
+    }
+
+    fs::path m_folder;
+    fs::path m_file;
+    RecordingLog m_log;
+};
+
+TEST_F(SqliteRecordStoreTest, TextsSurviveClosingAndReopeningByteForByte) {
+    const std::vector<Record> records = {
+        {"best", "1250"},
+        {"empty", ""},
+        {"", "a record without a name"},
+        {"unicode", "Zoë — 最高 🎈"},
+        {"it's \"quoted\"", "'); DROP TABLE records; --"},
+        {"binaryish", "\x01\x02\t\r\n\x7f\xff\xfe end"},
+        {"long", std::string(200000, 'w') + "tail"},
+    };
+    ASSERT_TRUE(openStore()->write(records));
+
+    auto store = openStore();
+    for (const auto& record : records) {
+        SCOPED_TRACE(record.name);
+        EXPECT_EQ(store->read(record.name), record.gameinfo);
+    }
+    EXPECT_TRUE(m_log.lines.empty());
+}
+
+TEST_F(SqliteRecordStoreTest, NamesNeverWrittenReadAsNothing) {
+    auto store = openStore();
+    EXPECT_EQ(store->read("best"), std::nullopt);
+
+    ASSERT_TRUE(store->write({{"best", "10"}}));
+    for (const char* name : {"Best", "best ", "bes", ""}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(store->read(name), std::nullopt);
+    }
+    EXPECT_TRUE(m_log.lines.empty());
+}
+
+TEST_F(SqliteRecordStoreTest, LaterRecordsReplaceEarlierOnesInGroupOrder) {
+    ASSERT_TRUE(openStore()->write({{"best", "10"}, {"sound", "on"}, {"best", "20"}}));
+    ASSERT_TRUE(openStore()->write({{"best", "30"}}));
+
+    auto store = openStore();
+    EXPECT_EQ(store->read("best"), "30");
+    EXPECT_EQ(store->read("sound"), "on");
+    ASSERT_EQ(store->all().size(), 2U);
+    EXPECT_EQ(store->all()[0].name, "best");
+    EXPECT_EQ(store->all()[1].gameinfo, "on");
+}
+
+TEST_F(SqliteRecordStoreTest, StoresSharingAFileSeeEachOthersWrites) {
+    auto first = openStore();
+    auto second = openStore();
+
+    ASSERT_TRUE(first->write({{"best", "10"}}));
+    EXPECT_EQ(second->read("best"), "10");
+    ASSERT_TRUE(second->write({{"best", "20"}, {"sound", "off"}}));
+    EXPECT_EQ(first->read("best"), "20");
+    ASSERT_TRUE(first->write({{"sound", "on"}}));
+
+    EXPECT_EQ(second->read("sound"), "on");
+    EXPECT_TRUE(m_log.lines.empty());
+}
+
+TEST_F(SqliteRecordStoreTest, GroupFailingHalfwayChangesNoneOfItsRecords) {
+    auto store = openStore();
+    ASSERT_TRUE(store->write({{"best", "10"}}));
+    // Lets the group's first record in, then refuses its second.
+    RawConnection(m_file).run(
+        "CREATE TRIGGER refuse_sound BEFORE INSERT ON records WHEN NEW.name = 'sound' "
+        "BEGIN SELECT RAISE(ABORT, 'sound refused'); END");
+
+    EXPECT_FALSE(store->write({{"best", "99"}, {"sound", "off"}, {"music", "on"}}));
+
+    ASSERT_EQ(m_log.lines.size(), 1u);
+    EXPECT_NE(m_log.lines[0].find(m_file.string()), std::string::npos) << m_log.lines[0];
+    EXPECT_NE(m_log.lines[0].find("sound refused"), std::string::npos) << m_log.lines[0];
+    auto reopened = openStore();
+    for (auto* view : {store.get(), reopened.get()}) {
+        EXPECT_EQ(view->read("best"), "10");
+        EXPECT_EQ(view->read("sound"), std::nullopt);
+        EXPECT_EQ(view->read("music"), std::nullopt);
+    }
+    EXPECT_TRUE(store->write({{"music", "on"}}));
+    EXPECT_EQ(reopened->read("music"), "on");
+}
+
+TEST_F(SqliteRecordStoreTest, FileLockedByAnotherConnectionFailsEachCallWithOneLine) {
+    auto store = openStore(20ms);
+    ASSERT_TRUE(store->write({{"best", "10"}}));
+    RawConnection locker(m_file);
+    locker.run("BEGIN EXCLUSIVE");
+
+    EXPECT_FALSE(store->write({{"best", "99"}, {"sound", "off"}}));
+    EXPECT_EQ(m_log.lines.size(), 1u);
+    EXPECT_EQ(store->read("best"), std::nullopt);
+    EXPECT_EQ(m_log.lines.size(), 2u);
+
+    locker.run("ROLLBACK");
+    EXPECT_EQ(store->read("best"), "10");
+    EXPECT_EQ(store->read("sound"), std::nullopt);
+    EXPECT_TRUE(store->write({{"sound", "off"}}));
+    EXPECT_EQ(store->read("sound"), "off");
+    EXPECT_EQ(m_log.lines.size(), 2u);
+}
+
+struct UnusableFile {
+    const char* label;
+    // Makes `file` (and the folders above it) unusable as a record file.
+    void (*spoil)(const fs::path& file);
+    // The path whose bytes the store must leave as they were: the file or what blocks it.
+    fs::path (*untouched)(const fs::path& file);
+};
+
+void PrintTo(const UnusableFile& unusable, std::ostream* out) {
+    *out << unusable.label;
+}
+
+fs::path theFile(const fs::path& file) {
+    return file;
+}
+
+fs::path itsFolder(const fs::path& file) {
+    return file.parent_path();
+}
+
+void createDatabase(const fs::path& file, const char* sql) {
+    fs::create_directories(file.parent_path());
+    RawConnection(file).run(sql);
+}
+
+const UnusableFile kUnusableFiles[] = {
+    {"NotADatabase",
+     [](const fs::path& file) {
+         fs::create_directories(file.parent_path());
+         writeBytes(file, randomBytes(8192));
+     },
+     theFile},
+    {"DamagedTablePages",
+     [](const fs::path& file) {
+         createDatabase(file,
+                        "PRAGMA page_size = 4096;"
+                        "CREATE TABLE records(name TEXT PRIMARY KEY, gameinfo TEXT NOT NULL);"
+                        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                        "WHERE i < 200) INSERT INTO records SELECT 'name' || i, "
+                        "printf('%.100c', 'x') FROM n;");
+         // Page 1 holds the header and the schema; the table's pages follow it.
+         writeBytes(file, randomBytes(4096), 4096);
+     },
+     theFile},
+    {"TableWithOtherColumns",
+     [](const fs::path& file) {
+         createDatabase(file, "CREATE TABLE records(id INTEGER PRIMARY KEY, score INTEGER)");
+     },
+     theFile},
+    {"TableWithoutKey",
+     [](const fs::path& file) {
+         createDatabase(file, "CREATE TABLE records(name TEXT, gameinfo TEXT NOT NULL)");
+     },
+     theFile},
+    {"FolderIsARegularFile",
+     [](const fs::path& file) { writeBytes(file.parent_path(), "not a folder"); }, itsFolder},
+};
+
+class SqliteRecordStoreOpenTest : public SqliteRecordStoreTest,
+                                  public testing::WithParamInterface<UnusableFile> {};
+
+TEST_P(SqliteRecordStoreOpenTest, RefusesTheFileWithOneLineAndLeavesItAsItWas) {
+    GetParam().spoil(m_file);
+    const fs::path untouched = GetParam().untouched(m_file);
+    const std::string before = readBytes(untouched);
+    ASSERT_FALSE(before.empty());
+
+    EXPECT_EQ(SqliteRecordStore::open(m_file, m_log), nullptr);
+
+    ASSERT_EQ(m_log.lines.size(), 1u);
+    EXPECT_NE(m_log.lines[0].find(m_file.string()), std::string::npos) << m_log.lines[0];
+    EXPECT_EQ(readBytes(untouched), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Unusable, SqliteRecordStoreOpenTest, testing::ValuesIn(kUnusableFiles),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+}  // namespace
+}  // namespace bw::platform::native
