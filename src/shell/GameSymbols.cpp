@@ -2,6 +2,7 @@
 
 #include "play/ExitGameError.h"
 #include "play/GameLevel.h"
+#include "play/PlaySymbols.h"
 #include "shell/Player1Infoholder.h"
 #include "shell/Root.h"
 
@@ -16,6 +17,9 @@ void registerGameSymbols(runtime::SymbolRegistry& registry) {
     registry.add<Player1Infoholder>("Player1Infoholder");
     registry.add<play::ExitGameError>("ExitGameError");
     play::GameLevel::registerAll(registry);
+    play::registerCharacterSymbols(registry);
+    play::registerControlSymbols(registry);
+    play::registerScrollSymbols(registry);
 }
 
 }  // namespace bw::shell
