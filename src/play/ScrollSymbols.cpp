@@ -1,7 +1,26 @@
+#include "play/Distance.h"
+#include "play/DistanceCal.h"
+#include "play/LevelUp.h"
+#include "play/MoveControllerButton.h"
+#include "play/MoveControllerTop.h"
+#include "play/MoveControllerTop2.h"
 #include "play/PlaySymbols.h"
+#include "play/Score.h"
+#include "play/levelMoveUp.h"
+#include "play/levelUPMoveLand.h"
 
 namespace bw::play {
 
-void registerScrollSymbols(runtime::SymbolRegistry& /*registry*/) {}
+void registerScrollSymbols(runtime::SymbolRegistry& registry) {
+    registry.add<LevelUp>("LevelUp");
+    registry.add<levelMoveUp>("levelMoveUp");
+    registry.add<levelUPMoveLand>("levelUPMoveLand");
+    registry.add<MoveControllerTop>("MoveControllerTop");
+    registry.add<MoveControllerTop2>("MoveControllerTop2");
+    registry.add<MoveControllerButton>("MoveControllerButton");
+    registry.add<Distance>("Distance");
+    registry.add<DistanceCal>("DistanceCal");
+    registry.add<Score>("Score");
+}
 
 }  // namespace bw::play

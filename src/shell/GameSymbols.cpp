@@ -1,8 +1,10 @@
 #include "shell/GameSymbols.h"
 
 #include "play/ExitGameError.h"
+#include "play/Falling.h"
 #include "play/GameLevel.h"
 #include "play/PlaySymbols.h"
+#include "play/jumpBox.h"
 #include "shell/Player1Infoholder.h"
 #include "shell/Root.h"
 
@@ -16,6 +18,8 @@ void registerGameSymbols(runtime::SymbolRegistry& registry) {
     registry.add<Root>(kRootSymbol);
     registry.add<Player1Infoholder>("Player1Infoholder");
     registry.add<play::ExitGameError>("ExitGameError");
+    registry.add<play::Falling>("Falling");
+    registry.add<play::jumpBox>("jumpBox");
     play::GameLevel::registerAll(registry);
     play::registerCharacterSymbols(registry);
     play::registerControlSymbols(registry);

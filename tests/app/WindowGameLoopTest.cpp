@@ -99,6 +99,17 @@ TEST_F(WindowGameLoopTest, StartLabelHoldsTheRootThereFromTheFifthTick) {
     EXPECT_FALSE(stage().root()->playing());
 }
 
+TEST_F(WindowGameLoopTest, CallsItsHookRightBeforeEveryTick) {
+    std::vector<std::uint64_t> ticksBefore;
+    GameLoop loop(stage(), {.startLabel = "", .tickLimit = std::nullopt, .beforeTick = [&] {
+                                ticksBefore.push_back(stage().ticks());
+                            }});
+    loop.advance(milliseconds(20));
+    EXPECT_EQ(ticksBefore, std::vector<std::uint64_t>{});
+    loop.advance(std::chrono::seconds(1));
+    EXPECT_EQ(ticksBefore, (std::vector<std::uint64_t>{0, 1, 2}));
+}
+
 TEST_F(WindowGameLoopTest, StopsTickingAtTheTickLimitOrWhenTheGameEnds) {
     GameLoop limited(stage(), {.startLabel = "", .tickLimit = 2});
     EXPECT_EQ(limited.advance(std::chrono::seconds(1)), 2);

@@ -28,7 +28,7 @@ TEST_F(GameLevelTest, AttemptStartsOnFrameOneAndRestsOnFrameThree) {
     EXPECT_EQ(field("starsPoints").text(), "0");
     EXPECT_EQ(field("JumpRL").text(), "0");
     EXPECT_EQ(find("Score.Score").text(), "12");
-    EXPECT_EQ(find("ScoreDistance.Score").text(), "0");
+    EXPECT_EQ(find("ScoreDistance.Score").text(), "0.000");  // the height meter's first reading
     EXPECT_TRUE(find("playGame.player1"));
     EXPECT_TRUE(find("playGame.floor1.Land0"));
     EXPECT_FALSE(find("playGame.ExitGameError"));
@@ -60,8 +60,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, ControlsShownTest,
                                            ControlsCase{"", true, false, false, false},
                                            ControlsCase{"1", false, true, true, true},
                                            ControlsCase{"1.0", false, true, true, true},
-                                           // neither: only frame 1's jump group stays shown
-                                           ControlsCase{"tilt", false, false, true, false}),
+                                           // neither: the controls' own set-up hides all four
+                                           ControlsCase{"tilt", false, false, false, false}),
                          [](const auto& info) { return std::to_string(info.index); });
 
 TEST_F(GameLevelTest, ExitLeavesTheWallAtPlayPositionAndShowsTheMenuFourTicksLater) {
@@ -103,7 +103,8 @@ TEST_F(GameLevelTest, RetryRunsFramesFifteenSixteenAndOneInOneCommandAndKeepsThe
     EXPECT_TRUE(level().playing());
     EXPECT_EQ(find("wallButtom").y(), 1020.3);
     EXPECT_FALSE(oldPlayer);
-    EXPECT_EQ(find("playGame.player1").y(), 150);  // created anew at its placed position
+    // Created anew at its placed y 150, and its fall clip's first pass has already run.
+    EXPECT_EQ(find("playGame.player1").y(), 165);
     EXPECT_EQ(field("inGameScore").text(), "7");
     EXPECT_EQ(find("Score.Score").text(), "7");
     tick(2);
@@ -190,6 +191,8 @@ TEST_F(GameLevelTest, LastLevelOfWorldOneOpensWorldTwoOnceAndOnlyOnce) {
 TEST_F(GameLevelTest, LevelOneAloneMovesTheWallAtCompletionAndKeepsItsFallRunning) {
     startUp();
     enterLevel("Level_1");
+    // Scrolled as far as a finished climb is, the character stands above the wall's 455.6.
+    level().setY(100);
     level().gotoAndPlay("GameComplate");
     EXPECT_EQ(find("wallButtom").y(), 455.6);
     tick(4);

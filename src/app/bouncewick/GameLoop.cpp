@@ -23,6 +23,9 @@ int GameLoop::advance(std::chrono::nanoseconds elapsed) {
     int ran = 0;
     while (m_owed >= kTick && !finished()) {
         m_owed -= kTick;
+        if (m_settings.beforeTick) {
+            m_settings.beforeTick();
+        }
         m_stage.tick();
         ++ran;
         if (m_stage.ticks() == kStartTick && !m_settings.startLabel.empty() && m_stage.root()) {

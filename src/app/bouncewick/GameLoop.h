@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -28,6 +29,8 @@ public:
         std::string startLabel;
         /// How many ticks run in all; none for no end.
         std::optional<std::uint64_t> tickLimit;
+        /// Runs right before every tick, for input that the game reads once a tick; may be empty.
+        std::function<void()> beforeTick = {};
     };
 
     /// Ticks `stage`, which must outlive the loop.

@@ -7,7 +7,10 @@
 
 #include <SDL.h>
 
+#include "app/bouncewick/DesktopAccelerometer.h"
+#include "app/bouncewick/DesktopControls.h"
 #include "app/bouncewick/GameLoop.h"
+#include "app/bouncewick/InputDevices.h"
 #include "app/bouncewick/InputRouter.h"
 #include "app/bouncewick/StageRenderer.h"
 #include "app/bouncewick/Window.h"
@@ -77,12 +80,14 @@ int Program::play(const CommandLine::Options& options) {
     shell::registerGameSymbols(registry);
     platform::headless::HeadlessPlatform platform;
     platform.log().setEcho([this](std::string_view line) { m_errors << line << '\n'; });
-    runtime::Stage stage(platform.platform(), layouts, registry, shell::kRootSymbol);
-    return show(stage, platform, options);
+    DesktopAccelerometer accelerometer(platform.events());
+    runtime::Stage stage(withAccelerometer(platform.platform(), accelerometer), layouts, registry,
+                         shell::kRootSymbol);
+    return show(stage, platform, accelerometer, options);
 }
 
 int Program::show(runtime::Stage& stage, platform::headless::HeadlessPlatform& platform,
-                  const CommandLine::Options& options) {
+                  DesktopAccelerometer& accelerometer, const CommandLine::Options& options) {
     std::unique_ptr<Window> window;
     try {
         window = std::make_unique<Window>("Bouncewick");
@@ -92,7 +97,11 @@ int Program::show(runtime::Stage& stage, platform::headless::HeadlessPlatform& p
     }
     StageRenderer renderer(window->renderer(), BW_FONT_FILE, m_errors);
     InputRouter input(stage);
-    GameLoop loop(stage, {options.startLabel, options.ticks});
+    InputDevices devices(m_errors);
+    DesktopControls controls(stage, accelerometer);
+    GameLoop loop(stage, {.startLabel = options.startLabel,
+                          .tickLimit = options.ticks,
+                          .beforeTick = [&controls] { controls.beforeTick(); }});
 
     auto previous = Clock::now();
     while (true) {
@@ -100,6 +109,8 @@ int Program::show(runtime::Stage& stage, platform::headless::HeadlessPlatform& p
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             input.handle(event);
+            controls.handle(event);
+            devices.handle(event);
         }
         if (input.windowClosed()) {
             break;

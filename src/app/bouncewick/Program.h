@@ -16,6 +16,8 @@ class HeadlessPlatform;
 
 namespace bw::app {
 
+class DesktopAccelerometer;
+
 /// The window program, from its command line to its exit code: it reads the layouts, builds the
 /// stage, opens the window and plays until the window is closed, the game ends the application
 /// or the tick limit is reached.
@@ -34,7 +36,7 @@ private:
     int play(const CommandLine::Options& options);
     /// Opens the window and runs the stage in it until the run ends.
     int show(runtime::Stage& stage, platform::headless::HeadlessPlatform& platform,
-             const CommandLine::Options& options);
+             DesktopAccelerometer& accelerometer, const CommandLine::Options& options);
 
     std::ostream& m_out;
     std::ostream& m_errors;

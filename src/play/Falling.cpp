@@ -1,0 +1,94 @@
+#include "play/Falling.h"
+
+#include <array>
+
+namespace bw::play {
+
+namespace {
+
+/// The platforms every pass tests, in this order, whether the level has them or not.
+constexpr std::array<const char*, 20> kPlatforms{
+    "Land1_1", "Land1_2", "Land2_1", "Land2_2", "Land3_1",  "Land3_2", "Land4_1",
+    "Land4_2", "Land5_1", "Land5_2", "Land6_1", "Land6_2",  "Land7_1", "Land7_2",
+    "Land8_1", "Land8_2", "Land9_1", "Land9_2", "Land10_1", "Land10_2"};
+
+}  // namespace
+
+Falling::Falling(const runtime::ClipInit& init) : Clip(init) {
+    for (int number = 1; number <= 4; ++number) {
+        frame(number, [this] { pass(false); });
+    }
+    frame(5, [this] {
+        pass(true);
+        gotoAndPlay(1);
+    });
+    frame(6, [this] { stop(); });
+    frame(9, [this] { gotoAndPlay(1); });
+}
+
+void Falling::pass(bool stopBeforeGravity) {
+    const auto level = root()["playGame"];
+    const auto player = level["player1"];
+    const auto feet = player["Player1Base"];
+    const auto soundBox = player["Player1SoundB"];
+    const auto wallButtom = root()["wallButtom"];
+    const auto floor = level["floor1"];
+
+    if (player.hitTest(root()["wallTop"])) {
+        player.setY(player.y() + kTopWallPush);
+    }
+
+    if (player.hitTest(wallButtom)) {
+        stop();
+        root()["levelUP"]["levelUPMove"].stop();
+        level.gotoAndPlay("GameOver");
+    }
+
+    const auto ground = floor["Land0"];
+    if (feet.hitTest(ground)) {
+        land(ground);
+    }
+    if (ground.hitTest(wallButtom)) {
+        ground.setX(kRetiredGroundX);
+    }
+
+    for (const char* name : kPlatforms) {
+        const auto platform = floor[name];
+        if (feet.hitTest(platform) && feet.hitTest(platform["landHitArea"])) {
+            platform.gotoAndPlay(6);
+            land(platform);
+        }
+        if (platform.hitTest(wallButtom)) {
+            platform.setX(kRetiredPlatformX);
+        }
+    }
+
+    const auto finalLand = floor["finalLand"];
+    if (soundBox.hitTest(finalLand["landHitArea"])) {
+        player.setY(player.y() - kGravity);
+        root()["gameButtons"]["jumpBtnControl"].setVisible(true);
+        root()["PlayerInfoHolder"]["Jump"].setNumber(0);
+        root()["levelUP"].gotoAndStop("endStop");
+        level.gotoAndPlay("GameComplate");
+        root()["PlayerInfoHolder"]["myGameSound"]["gameEffects"].gotoAndStop("sfxLandingSoundSoft");
+        stop();
+        player["player1Controller"].gotoAndPlay("levelComplate");
+    }
+
+    if (stopBeforeGravity) {
+        stop();
+    }
+    player.setY(player.y() + kGravity);
+}
+
+void Falling::land(const runtime::Ref& platform) {
+    const auto player = root()["playGame"]["player1"];
+    player.setY(player.y() - kGravity);
+    root()["gameButtons"]["jumpBtnControl"].setVisible(true);
+    root()["PlayerInfoHolder"]["Jump"].setNumber(0);
+    if (player["Player1SoundB"].hitTest(platform)) {
+        root()["PlayerInfoHolder"]["myGameSound"]["gameEffects"].gotoAndStop("sfxLandingSoundSoft");
+    }
+}
+
+}  // namespace bw::play

@@ -1,0 +1,57 @@
+#include "play/PLayer1Controller.h"
+
+namespace bw::play {
+
+PLayer1Controller::PLayer1Controller(const runtime::ClipInit& init) : Clip(init) {
+    frame(1, [this] {
+        store()["rightMove"].setNumber(0);
+        store()["leftMove"].setNumber(0);
+        play();
+    });
+    frame(5, [this] { stop(); });
+    frame(6, [this] { play(); });
+    frame(10, [this] { stop(); });
+    frame(11, [this] { play(); });
+    frame(15, [this] { stop(); });
+    frame(16, [this] {
+        child("jumping").gotoAndPlay(1);
+        store()["JumpRL"].setNumber(1);
+        root()["gameButtons"]["jumpBtnControl"]["jumpBtn"].setVisible(false);
+        parentRef()["Player1SoundB"].gotoAndStop(6);
+        if (store()["Jump"].equals(0)) {
+            jumpClip().gotoAndPlay(6);
+        }
+        play();
+    });
+    frame(20, [this] { stop(); });
+    frame(21, [this] {
+        jumpClip().gotoAndPlay(6);
+        play();
+    });
+    frame(25, [this] { stop(); });
+    frame(26, [this] { play(); });
+    frame(30, [this] { stop(); });
+    frame(31, [this] { play(); });
+    frame(35, [this] { stop(); });
+    frame(36, [this] {
+        parentRef()["Player1SoundB"].gotoAndStop(5);
+        store()["JumpRL"].setNumber(0);
+        play();
+    });
+    frame(40, [this] { stop(); });
+    frame(41, [this] {
+        parentRef()["Player1SoundB"].gotoAndStop(5);
+        play();
+    });
+    frame(45, [this] { stop(); });
+}
+
+runtime::Ref PLayer1Controller::store() const {
+    return root()["PlayerInfoHolder"];
+}
+
+runtime::Ref PLayer1Controller::jumpClip() const {
+    return parentRef()["falling"]["jumpBox"];
+}
+
+}  // namespace bw::play

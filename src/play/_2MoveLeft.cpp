@@ -1,0 +1,15 @@
+#include "play/_2MoveLeft.h"
+
+namespace bw::play {
+
+_2MoveLeft::_2MoveLeft(const runtime::ClipInit& init) : Clip(init) {
+    frame(1, [this] { play(); });
+    frame(13, [this] { stop(); });
+    frame(19, [this] { play(); });
+    frame(24, [this] {
+        stop();
+        parentRef().gotoAndPlay(1);
+    });
+}
+
+}  // namespace bw::play

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "runtime/Clip.h"
+
+namespace bw::play {
+
+/// The run animation, both `leftMove` and `rightMove` on the controller's run stretches. It plays
+/// from frame 1 and holds the running pose on frame 13 while the run goes on. "endRun" (frame 14)
+/// plays the run out: frame 19 plays, frame 24 stops and sends the controller to frame 1, playing.
+class _2MoveLeft : public runtime::Clip {
+public:
+    explicit _2MoveLeft(const runtime::ClipInit& init);
+};
+
+}  // namespace bw::play

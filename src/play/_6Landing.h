@@ -1,0 +1,21 @@
+#pragma once
+
+#include "runtime/Clip.h"
+
+namespace bw::play {
+
+/// The landing animation, on the controller's "moveLanding" stretch. Frame 2 sets `JumpRL` to 0,
+/// shows the jump button early when `doubleJump` reads 1, and resumes a held run: the controller
+/// goes to "moveLeft" when `leftMove` reads 1, otherwise to "moveRight" when `rightMove` does.
+/// Frame 10 shows the jump button. Frame 15 stops, sets `Jump` to 0 and sends the controller
+/// back to standing (frame 1).
+class _6Landing : public runtime::Clip {
+public:
+    explicit _6Landing(const runtime::ClipInit& init);
+
+private:
+    [[nodiscard]] runtime::Ref store() const;
+    [[nodiscard]] runtime::Ref jumpButton() const;
+};
+
+}  // namespace bw::play

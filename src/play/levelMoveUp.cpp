@@ -1,0 +1,26 @@
+#include "play/levelMoveUp.h"
+
+namespace bw::play {
+
+namespace {
+
+constexpr double kAutoStep = 7;
+
+}  // namespace
+
+levelMoveUp::levelMoveUp(const runtime::ClipInit& init) : Clip(init) {
+    frame(5, [this] { stop(); });
+    frame(6, [this] { step(); });
+    frame(7, [this] {
+        step();
+        gotoAndPlay(6);
+    });
+}
+
+void levelMoveUp::step() const {
+    if (const auto level = root()["playGame"]) {
+        level.setY(level.y() + kAutoStep);
+    }
+}
+
+}  // namespace bw::play
