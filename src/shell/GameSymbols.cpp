@@ -1,10 +1,12 @@
 #include "shell/GameSymbols.h"
 
+#include "objects/ObjectSymbols.h"
 #include "play/ExitGameError.h"
 #include "play/Falling.h"
 #include "play/GameLevel.h"
 #include "play/PlaySymbols.h"
 #include "play/jumpBox.h"
+#include "screens/ScreenSymbols.h"
 #include "shell/Player1Infoholder.h"
 #include "shell/Root.h"
 
@@ -24,6 +26,9 @@ void registerGameSymbols(runtime::SymbolRegistry& registry) {
     play::registerCharacterSymbols(registry);
     play::registerControlSymbols(registry);
     play::registerScrollSymbols(registry);
+    objects::registerPlatformSymbols(registry);
+    objects::registerPusherSymbols(registry);
+    screens::registerResultSymbols(registry);
 }
 
 }  // namespace bw::shell
