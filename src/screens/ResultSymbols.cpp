@@ -1,7 +1,26 @@
+#include "screens/Coin_playSound.h"
+#include "screens/GamePause.h"
+#include "screens/GamePauseMenu.h"
+#include "screens/GameResults.h"
+#include "screens/LevelComplated.h"
+#include "screens/LevelComplated25.h"
+#include "screens/LevelFailed.h"
+#include "screens/Pause.h"
 #include "screens/ScreenSymbols.h"
+#include "screens/Stars.h"
 
 namespace bw::screens {
 
-void registerResultSymbols(runtime::SymbolRegistry& /*registry*/) {}
+void registerResultSymbols(runtime::SymbolRegistry& registry) {
+    registry.add<GameResults>("GameResults");
+    registry.add<LevelComplated>("LevelComplated");
+    registry.add<LevelComplated25>("LevelComplated25");
+    registry.add<LevelFailed>("LevelFailed");
+    registry.add<Stars>("Stars");
+    registry.add<Coin_playSound>("Coin_playSound");
+    registry.add<Pause>("Pause");
+    registry.add<GamePause>("GamePause");
+    registry.add<GamePauseMenu>("GamePauseMenu");
+}
 
 }  // namespace bw::screens

@@ -31,7 +31,7 @@ struct Journal {
 };
 
 // A root over the fixture's controls (tests/data/window/controls) that writes down every input
-// its four buttons and the stage receive, and every accelerometer reading.
+// its four buttons, the pause button and the stage receive, and every accelerometer reading.
 class ControlsProbe : public runtime::Clip {
 public:
     ControlsProbe(const runtime::ClipInit& init, Journal& journal)
@@ -42,6 +42,7 @@ public:
             watch("gameButtons.runRightbtn.RunRight", "right");
             watch("gameButtons.jumpBtnControl.jumpBtn", "jump");
             watch("gameButtons.jumpFullControl.jumpBtn", "full jump");
+            watch("GameResults.pauseButton.SelectBtn", "pause");
             auto& stage = this->stage();
             stage.mouseUpHandlers().add(anchor(), "up",
                                         [this] { m_journal.input.push_back("stage mouse up"); });
@@ -186,6 +187,7 @@ TEST_F(WindowControlsTest, KeysAndPadButtonsPressTheShownButtonOfTheirControlAsT
     const Lines jump = {"jump MouseDown", "jump MouseUp", "jump Click", "stage mouse up"};
     const Lines fullJump = {"full jump MouseDown", "full jump MouseUp", "full jump Click",
                             "stage mouse up"};
+    const Lines pause = {"pause MouseDown", "pause MouseUp", "pause Click", "stage mouse up"};
     struct Case {
         std::string name;
         Mode mode;
@@ -240,6 +242,8 @@ TEST_F(WindowControlsTest, KeysAndPadButtonsPressTheShownButtonOfTheirControlAsT
          Mode::Tilt,
          {down(SDL_SCANCODE_LEFT), up(SDL_SCANCODE_LEFT)},
          {}},
+        {"P, in button mode", Mode::Buttons, {down(SDL_SCANCODE_P), up(SDL_SCANCODE_P)}, pause},
+        {"P, in tilt mode", Mode::Tilt, {down(SDL_SCANCODE_P), up(SDL_SCANCODE_P)}, pause},
         {"no controls shown",
          Mode::None,
          {down(SDL_SCANCODE_LEFT), up(SDL_SCANCODE_LEFT), down(SDL_SCANCODE_SPACE),

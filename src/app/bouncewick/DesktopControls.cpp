@@ -76,6 +76,9 @@ void DesktopControls::key(const SDL_KeyboardEvent& key) {
         case SDL_SCANCODE_W:
             control = Control::Jump;
             break;
+        case SDL_SCANCODE_P:
+            control = Control::Pause;
+            break;
         default:
             return;
     }
@@ -170,7 +173,9 @@ DesktopControls::Mode DesktopControls::mode() const {
 Ref DesktopControls::buttonFor(Control control) const {
     const Mode now = mode();
     std::string_view path;
-    if (control == Control::Jump && now != Mode::None) {
+    if (control == Control::Pause) {
+        path = kPauseButton;
+    } else if (control == Control::Jump && now != Mode::None) {
         path = now == Mode::Buttons ? kJumpButton : kFullJumpButton;
     } else if (now == Mode::Buttons) {
         path = control == Control::RunLeft ? kRunLeftButton : kRunRightButton;

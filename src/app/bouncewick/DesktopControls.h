@@ -25,7 +25,8 @@ class DesktopAccelerometer;
 /// Click, and the stage's mouse up once no control key is held any more, so that running and
 /// jumping together works as with two fingers. Tilt mode (the full-screen jump is shown): the run
 /// keys and the stick tilt the accelerometer instead, and the jump keys press the full-screen
-/// jump. Outside either mode, and on a button that is not shown when pressed, keys do nothing.
+/// jump. The pause key presses the in-game pause button in either mode, and whenever it is shown.
+/// Outside either mode, and on a button that is not shown when pressed, keys do nothing.
 ///
 /// Like the mouse, the button a key presses is found when the SDL event arrives, and what it
 /// gives reaches the game at the start of the next tick.
@@ -36,6 +37,7 @@ public:
     static constexpr std::string_view kRunRightButton = "gameButtons.runRightbtn.RunRight";
     static constexpr std::string_view kJumpButton = "gameButtons.jumpBtnControl.jumpBtn";
     static constexpr std::string_view kFullJumpButton = "gameButtons.jumpFullControl.jumpBtn";
+    static constexpr std::string_view kPauseButton = "GameResults.pauseButton.SelectBtn";
     /// The groups whose being shown tells the mode.
     static constexpr std::string_view kButtonModeGroup = "gameButtons.runLeftbtn";
     static constexpr std::string_view kTiltModeGroup = "gameButtons.jumpFullControl";
@@ -61,7 +63,7 @@ public:
     void beforeTick();
 
 private:
-    enum class Control { RunLeft, RunRight, Jump };
+    enum class Control { RunLeft, RunRight, Jump, Pause };
     enum class Mode { None, Buttons, Tilt };
     /// A key (device kKeyboard) or a controller's button (its instance id) with its code.
     using Presser = std::pair<SDL_JoystickID, int>;

@@ -1,0 +1,9 @@
+#include "objects/BouncePad.h"
+
+namespace bw::objects {
+
+BouncePad::BouncePad(const runtime::ClipInit& init) : Clip(init) {
+    frame(5, [this] { stop(); });
+}
+
+}  // namespace bw::objects

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "runtime/Clip.h"
+
+namespace bw::objects {
+
+/// The pad `MovePlayer1` of a bounce pad: it plays in and rests idle on frame 5; its bounce pad
+/// shows it pressed by sending it to frame 6 and stopping it there.
+class BouncePad : public runtime::Clip {
+public:
+    explicit BouncePad(const runtime::ClipInit& init);
+};
+
+}  // namespace bw::objects

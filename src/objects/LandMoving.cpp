@@ -1,0 +1,16 @@
+#include "objects/LandMoving.h"
+
+namespace bw::objects {
+
+LandMoving::LandMoving(const runtime::ClipInit& init) : Clip(init) {
+    frame(1, [this] { play(); });
+    frame(5, [this] { stop(); });
+    frame(6, [this] {
+        child("levelUP").play();
+        child("landHitArea").setVisible(false);
+        play();
+    });
+    frame(10, [this] { stop(); });
+}
+
+}  // namespace bw::objects

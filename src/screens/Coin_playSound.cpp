@@ -1,0 +1,53 @@
+#include "screens/Coin_playSound.h"
+
+#include "screens/ResultSteps.h"
+
+namespace bw::screens {
+
+namespace {
+
+void add(const runtime::Ref& field, double amount) {
+    field.setNumber(field.number() + amount);
+}
+
+}  // namespace
+
+Coin_playSound::Coin_playSound(const runtime::ClipInit& init) : Clip(init) {
+    frame(5, [this] { stop(); });
+    for (int number = 6; number <= 10; ++number) {
+        frame(number, [this] { countStep(); });
+    }
+    frame(11, [this] { countRound(); });
+}
+
+void Coin_playSound::countStep() {
+    const auto field = score();
+    add(field, 1);
+    root()["PlayerInfoHolder"]["myGameSound"]["gameEffects"].gotoAndPlay("sfxcoinSound");
+    const double target = resultScore(root());
+    if (field.atLeast(target)) {
+        field.setNumber(target);
+        stop();
+    } else {
+        add(field, 2);
+    }
+}
+
+void Coin_playSound::countRound() {
+    stop();
+    const auto field = score();
+    add(field, 2);
+    const double target = resultScore(root());
+    if (field.atLeast(target)) {
+        field.setNumber(target);
+    } else {
+        add(field, 1);
+        gotoAndPlay(6);
+    }
+}
+
+runtime::Ref Coin_playSound::score() const {
+    return parentRef().parent()["textScore"];
+}
+
+}  // namespace bw::screens
