@@ -21,13 +21,17 @@ Pusher::Pusher(const runtime::ClipInit& init, const PusherTraits& traits)
     } else {
         armSelector();
     }
+    // Unused entries of the row's fixed-size lists stand at frame 0.
     for (const auto& step : m_traits.steps) {
-        for (int number = step.first; step.first > 0 && number <= step.last; ++number) {
+        if (step.first == 0) {
+            continue;
+        }
+        for (int number = step.first; number <= step.last; ++number) {
             frame(number, [this, &step] { push(step); });
         }
     }
     for (const auto& action : m_traits.ends) {
-        if (action.frame > 0) {
+        if (action.frame != 0) {
             frame(action.frame, [this, &action] { end(action); });
         }
     }

@@ -156,7 +156,7 @@ TEST_P(PusherTableTest, ThrowsTheCharacterTouchingItsBubble) {
     int resumedAt = 0;
     bool ended = false;
     // Called after every tick from the trigger on, with the pusher frame and pose before it.
-    const auto observe = [&](int frameBefore, int poseBefore) {
+    const auto observe = [&](int frameBefore, int poseBeforeTick) {
         const int frame = pusher().currentFrame();
         const bool entered = frame != frameBefore;
         if (!dx && entered && (push.lastFrame == 0 || frame == push.lastFrame)) {
@@ -171,7 +171,7 @@ TEST_P(PusherTableTest, ThrowsTheCharacterTouchingItsBubble) {
             ended = true;
             SCOPED_TRACE("end frame");
             EXPECT_EQ(controller().currentFrame(),
-                      end.pose ? frameOf(controller(), end.pose) : poseBefore);
+                      end.pose ? frameOf(controller(), end.pose) : poseBeforeTick);
             const bool showsControl = end.shows == Control || end.shows == Both;
             EXPECT_EQ(jumpControl().visible(), showsControl || !sent.hidesJumpControl);
             EXPECT_EQ(jumpButton().visible(), end.shows == Button || end.shows == Both);
