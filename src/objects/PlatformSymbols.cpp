@@ -1,9 +1,6 @@
-#include "objects/ArrowBubbleCoinBlue.h"
-#include "objects/ArrowBubbleCoinRed.h"
-#include "objects/ArrowBubbleFadeRed.h"
-#include "objects/Bounce1.h"
+#include "objects/ArrowBubble.h"
+#include "objects/Bounce.h"
 #include "objects/Bounce2Holder.h"
-#include "objects/Bounce2Moving.h"
 #include "objects/BouncePad.h"
 #include "objects/Land.h"
 #include "objects/LandMoving.h"
@@ -14,13 +11,13 @@ namespace bw::objects {
 void registerPlatformSymbols(runtime::SymbolRegistry& registry) {
     registry.add<Land>("Land");
     registry.add<LandMoving>("LandMoving");
-    registry.add<Bounce1>("Bounce1");
-    registry.add<Bounce2Moving>("Bounce2Moving");
+    registry.add<Bounce>("Bounce1", Bounce::Placement::InLevel);
+    registry.add<Bounce>("Bounce2Moving", Bounce::Placement::InHolder);
     registry.add<Bounce2Holder>("Bounce2Holder");
     registry.add<BouncePad>("BouncePad");
-    registry.add<ArrowBubbleCoinBlue>("ArrowBubbleCoinBlue");
-    registry.add<ArrowBubbleCoinRed>("ArrowBubbleCoinRed");
-    registry.add<ArrowBubbleFadeRed>("ArrowBubbleFadeRed");
+    registry.add<ArrowBubble>("ArrowBubbleCoinBlue", ArrowBubble::Prize::Coin);
+    registry.add<ArrowBubble>("ArrowBubbleCoinRed", ArrowBubble::Prize::Star);
+    registry.add<ArrowBubble>("ArrowBubbleFadeRed", ArrowBubble::Prize::AttemptCoin);
 }
 
 }  // namespace bw::objects

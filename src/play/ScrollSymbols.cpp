@@ -2,10 +2,9 @@
 #include "play/DistanceCal.h"
 #include "play/LevelUp.h"
 #include "play/MoveControllerButton.h"
-#include "play/MoveControllerTop.h"
-#include "play/MoveControllerTop2.h"
 #include "play/PlaySymbols.h"
 #include "play/Score.h"
+#include "play/TopScrollZone.h"
 #include "play/levelMoveUp.h"
 #include "play/levelUPMoveLand.h"
 
@@ -15,8 +14,8 @@ void registerScrollSymbols(runtime::SymbolRegistry& registry) {
     registry.add<LevelUp>("LevelUp");
     registry.add<levelMoveUp>("levelMoveUp");
     registry.add<levelUPMoveLand>("levelUPMoveLand");
-    registry.add<MoveControllerTop>("MoveControllerTop");
-    registry.add<MoveControllerTop2>("MoveControllerTop2");
+    registry.add<TopScrollZone>("MoveControllerTop", TopScrollZone::kTopStep);
+    registry.add<TopScrollZone>("MoveControllerTop2", TopScrollZone::kVeryTopStep);
     registry.add<MoveControllerButton>("MoveControllerButton");
     registry.add<Distance>("Distance");
     registry.add<DistanceCal>("DistanceCal");

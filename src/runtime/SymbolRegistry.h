@@ -16,10 +16,12 @@ class SymbolRegistry {
 public:
     using Factory = std::function<std::unique_ptr<Clip>(const ClipInit&)>;
 
-    /// Makes `T` the class of `symbol`.
-    template <typename T>
-    void add(std::string symbol) {
-        add(std::move(symbol), [](const ClipInit& init) { return std::make_unique<T>(init); });
+    /// Makes `T` the class of `symbol`. Each clip is made as `T(init, args...)`: the arguments are
+    /// copied once here, so that symbols sharing one class can each give it their own values.
+    template <typename T, typename... Args>
+    void add(std::string symbol, Args... args) {
+        add(std::move(symbol),
+            [args...](const ClipInit& init) { return std::make_unique<T>(init, args...); });
     }
 
     /// Makes `factory` the maker of `symbol`'s clips, replacing any earlier one.

@@ -1,9 +1,8 @@
 #include "screens/Coin_playSound.h"
+#include "screens/CompletedScreen.h"
 #include "screens/GamePause.h"
 #include "screens/GamePauseMenu.h"
 #include "screens/GameResults.h"
-#include "screens/LevelComplated.h"
-#include "screens/LevelComplated25.h"
 #include "screens/LevelFailed.h"
 #include "screens/Pause.h"
 #include "screens/ScreenSymbols.h"
@@ -13,8 +12,8 @@ namespace bw::screens {
 
 void registerResultSymbols(runtime::SymbolRegistry& registry) {
     registry.add<GameResults>("GameResults");
-    registry.add<LevelComplated>("LevelComplated");
-    registry.add<LevelComplated25>("LevelComplated25");
+    registry.add<CompletedScreen>("LevelComplated", kLevelComplated);
+    registry.add<CompletedScreen>("LevelComplated25", kLevelComplated25);
     registry.add<LevelFailed>("LevelFailed");
     registry.add<Stars>("Stars");
     registry.add<Coin_playSound>("Coin_playSound");

@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include "app/bouncewick/CounterOverlay.h"
 #include "app/bouncewick/DesktopAccelerometer.h"
 #include "app/bouncewick/DesktopControls.h"
 #include "app/bouncewick/GameLoop.h"
@@ -99,6 +100,13 @@ int Program::show(runtime::Stage& stage, platform::headless::HeadlessPlatform& p
     InputRouter input(stage);
     InputDevices devices(m_errors);
     DesktopControls controls(stage, accelerometer);
+    CounterOverlay overlay;
+    const auto drawFrame = [&] {
+        renderer.draw(stage);
+        if (overlay.shown()) {
+            renderer.drawPanel(overlay.lines(stage));
+        }
+    };
     GameLoop loop(stage, {.startLabel = options.startLabel,
                           .tickLimit = options.ticks,
                           .beforeTick = [&controls] { controls.beforeTick(); }});
@@ -108,6 +116,11 @@ int Program::show(runtime::Stage& stage, platform::headless::HeadlessPlatform& p
         const auto frameStart = Clock::now();
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
+            // The overlay's key stays out of the game, so that looking at the counters changes
+            // nothing in it.
+            if (overlay.handle(event)) {
+                continue;
+            }
             input.handle(event);
             controls.handle(event);
             devices.handle(event);
@@ -123,7 +136,7 @@ int Program::show(runtime::Stage& stage, platform::headless::HeadlessPlatform& p
         if (loop.finished()) {
             break;
         }
-        renderer.draw(stage);
+        drawFrame();
         window->present();
         if (!window->vsync() || window->hidden() || Clock::now() - frameStart < kUnpacedFrame) {
             const auto wait =
@@ -133,7 +146,7 @@ int Program::show(runtime::Stage& stage, platform::headless::HeadlessPlatform& p
     }
 
     if (options.screenshot) {
-        renderer.draw(stage);
+        drawFrame();
         try {
             window->saveScreenshot(*options.screenshot);
         } catch (const WindowError& fault) {

@@ -33,6 +33,30 @@ void StageRenderer::draw(const runtime::Stage& stage) {
     m_texts.endFrame();
 }
 
+void StageRenderer::drawPanel(const std::vector<std::string>& lines) {
+    if (lines.empty()) {
+        return;
+    }
+    const runtime::Rect panel = panelBox(lines.size());
+    SDL_SetRenderDrawBlendMode(&m_renderer, SDL_BLENDMODE_BLEND);
+    fill(panel, kPanelColour);
+    SDL_SetRenderDrawBlendMode(&m_renderer, SDL_BLENDMODE_NONE);
+    // These texts are asked for after draw() ended its frame, so they count as the next frame's
+    // and stay cached for as long as the panel keeps drawing them.
+    double top = panel.top + kPanelPadding;
+    for (const auto& line : lines) {
+        drawText(line, runtime::Rect::fromSize(panel.left, top, panel.width(), kPanelLineHeight),
+                 kPanelTextColour, false);
+        top += kPanelLineHeight;
+    }
+}
+
+runtime::Rect StageRenderer::panelBox(std::size_t lineCount) {
+    return runtime::Rect::fromSize(
+        kPanelLeft, kPanelTop, kPanelWidth,
+        static_cast<double>(lineCount) * kPanelLineHeight + 2 * kPanelPadding);
+}
+
 void StageRenderer::drawObject(runtime::DisplayObject& object) {
     if (!object.shownOnStage()) {
         return;

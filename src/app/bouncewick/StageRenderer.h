@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 
@@ -31,6 +33,15 @@ public:
     static constexpr SDL_Color kTextColour{235, 235, 235, 255};
     /// How thick outlines are, in stage pixels.
     static constexpr float kOutline = 2;
+    /// The panel of lines drawn over the stage: see-through, in the top-left corner, clear of the
+    /// pause button on the right.
+    static constexpr SDL_Color kPanelColour{0, 0, 0, 170};
+    static constexpr SDL_Color kPanelTextColour{255, 230, 120, 255};
+    static constexpr double kPanelLeft = 8;
+    static constexpr double kPanelTop = 8;
+    static constexpr double kPanelWidth = 240;
+    static constexpr double kPanelLineHeight = 30;
+    static constexpr double kPanelPadding = 4;
 
     /// Draws on `renderer`, which must be set to stage coordinates; texts use the font file, and a
     /// font that cannot be opened is reported once on `errors`.
@@ -40,6 +51,14 @@ public:
     /// Clears the whole target to the bar colour, the stage to the stage colour, and draws the
     /// stage's objects.
     void draw(const runtime::Stage& stage);
+
+    /// Draws `lines`, one under the other from the top, in a panel over what draw() drew; to be
+    /// called after it, every frame the panel is to be seen. A line too long for the panel is
+    /// drawn smaller. Draws nothing for no lines.
+    void drawPanel(const std::vector<std::string>& lines);
+
+    /// The stage box of the panel of `lineCount` lines.
+    [[nodiscard]] static runtime::Rect panelBox(std::size_t lineCount);
 
 private:
     void drawObject(runtime::DisplayObject& object);

@@ -1,0 +1,44 @@
+#include "objects/Bounce.h"
+
+namespace bw::objects {
+
+Bounce::Bounce(const runtime::ClipInit& init, Placement placement)
+    : Clip(init), m_placement(placement) {
+    frame(1, [this] {
+        if (character().hitTest(child("MovePlayer1"))) {
+            root()["PlayerInfoHolder"]["myGameSound"]["gameEffects"].gotoAndPlay("sfxJumpBasic");
+            child("MovePlayer1").gotoAndStop(6);
+            gotoAndPlay(5);
+        }
+    });
+    frame(4, [this] {
+        stop();
+        if (child("MovePlayer1").hitTest(root()["wallButtom"])) {
+            gotoAndStop(15);
+        } else if (!root()["PlayerInfoHolder"]["stopAll1"].equals(1)) {
+            gotoAndPlay(1);
+        }
+    });
+    frame(5, [this] {
+        stop();
+        root()["PlayerInfoHolder"]["Jump"].setNumber(0);
+        character()["falling"].gotoAndStop("stopFall");
+        root()["playGame"]["player1"]["player1Controller"].gotoAndPlay("moveJump");
+        play();
+    });
+    frame(14, [this] {
+        stop();
+        character()["falling"].gotoAndStop("startFall");
+        child("MovePlayer1").gotoAndStop(5);
+        gotoAndPlay(1);
+    });
+    frame(15, [this] { stop(); });
+}
+
+runtime::Ref Bounce::character() const {
+    const runtime::Ref level =
+        m_placement == Placement::InLevel ? parentRef() : parentRef().parent();
+    return level["player1"];
+}
+
+}  // namespace bw::objects

@@ -1,0 +1,44 @@
+#include "play/MoveDriver.h"
+
+namespace bw::play {
+
+namespace {
+
+constexpr double kStep = 12;
+
+}  // namespace
+
+MoveDriver::MoveDriver(const runtime::ClipInit& init, const RunSide& side)
+    : Clip(init), m_side(side) {
+    frame(1, [this] {
+        parentRef()[m_side.driver].setVisible(false);
+        held().setNumber(0);
+    });
+    frame(5, [this] {
+        stop();
+        held().setNumber(0);
+    });
+    frame(6, [this] { held().setNumber(1); });
+    for (int number = 8; number <= 11; ++number) {
+        frame(number, [this] { step(); });
+    }
+    frame(12, [this] {
+        stop();
+        step();
+        gotoAndPlay(6);
+    });
+}
+
+runtime::Ref MoveDriver::held() const {
+    return root()["PlayerInfoHolder"][m_side.held];
+}
+
+void MoveDriver::step() {
+    const auto player = root()["playGame"]["player1"];
+    player.setX(player.x() + m_side.direction * kStep);
+    if (player.hitTest(root()[m_side.wall])) {
+        player.setX(player.x() - m_side.direction * kStep);
+    }
+}
+
+}  // namespace bw::play

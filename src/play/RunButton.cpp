@@ -1,0 +1,59 @@
+#include "play/RunButton.h"
+
+#include "runtime/Stage.h"
+
+namespace bw::play {
+
+using runtime::InputEvent;
+
+RunButton::RunButton(const runtime::ClipInit& init, const RunSide& side)
+    : Clip(init), m_side(side) {
+    frame(1, [this] { armButton(); });
+}
+
+runtime::Ref RunButton::store() const {
+    return root()["PlayerInfoHolder"];
+}
+
+runtime::Ref RunButton::controller() const {
+    return root()["playGame"]["player1"]["player1Controller"];
+}
+
+void RunButton::armButton() {
+    stage().setTouchPointMode(true);
+    const auto button = child(m_side.button);
+    button.on(InputEvent::MouseDown, *this, m_side.pressByMouse, [this] { press(); });
+    button.on(InputEvent::TouchBegin, *this, m_side.pressByTouch, [this] { press(); });
+    button.on(InputEvent::MouseUp, *this, m_side.releaseByMouse, [this] { release(); });
+    button.on(InputEvent::TouchEnd, *this, m_side.releaseByTouch, [this] { release(); });
+    button.on(InputEvent::MouseDown, *this, "mouseDown", [this] { watchStageRelease(); });
+}
+
+void RunButton::press() {
+    if (store()["JumpRL"].equals(0)) {
+        controller().gotoAndPlay(m_side.run);
+    }
+    store()[m_side.otherHeld].setNumber(0);
+    store()[m_side.held].setNumber(1);
+    parentRef()[m_side.driver].gotoAndPlay(6);
+    parentRef()[m_side.otherDriver].gotoAndStop(5);
+}
+
+void RunButton::release() {
+    if (store()["JumpRL"].equals(0)) {
+        controller()[m_side.runClip].gotoAndPlay("endRun");
+    }
+    parentRef()[m_side.driver].gotoAndStop(5);
+}
+
+void RunButton::watchStageRelease() {
+    stage().mouseUpHandlers().add(anchor(), "mouseUp", [this] { stageRelease(); });
+}
+
+void RunButton::stageRelease() {
+    stage().mouseUpHandlers().remove(anchor(), "mouseUp");
+    controller()[m_side.runClip].gotoAndPlay("endRun");
+    parentRef()[m_side.driver].gotoAndStop(5);
+}
+
+}  // namespace bw::play

@@ -1,0 +1,18 @@
+#include "play/RunEnd.h"
+
+namespace bw::play {
+
+RunEnd::RunEnd(const runtime::ClipInit& init, const RunSide& side) : Clip(init), m_side(side) {
+    frame(1, [this] { play(); });
+    frame(4, [this] { stop(); });
+    frame(10, [this] {
+        parentRef()[m_side.driver].gotoAndStop(5);
+        play();
+    });
+    frame(15, [this] {
+        stop();
+        parentRef().gotoAndPlay(1);
+    });
+}
+
+}  // namespace bw::play
