@@ -9,6 +9,8 @@
 
 #include <SDL.h>
 
+#include "app/KeyEvents.h"
+
 #include "app/bouncewick/DesktopAccelerometer.h"
 #include "app/bouncewick/DesktopControls.h"
 #include "app/bouncewick/InputDevices.h"
@@ -69,21 +71,11 @@ private:
     Journal& m_journal;
 };
 
-SDL_Event key(Uint32 type, SDL_Scancode code, Uint8 repeat = 0) {
-    SDL_Event event{};
-    event.type = type;
-    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-    event.key.repeat = repeat;
-    event.key.keysym.scancode = code;
-    event.key.keysym.sym = SDL_GetKeyFromScancode(code);
-    return event;
-}
-
 SDL_Event down(SDL_Scancode code, Uint8 repeat = 0) {
-    return key(SDL_KEYDOWN, code, repeat);
+    return testing::keyEvent(SDL_KEYDOWN, code, repeat);
 }
 SDL_Event up(SDL_Scancode code) {
-    return key(SDL_KEYUP, code);
+    return testing::keyEvent(SDL_KEYUP, code);
 }
 
 constexpr SDL_JoystickID kPad = 3;

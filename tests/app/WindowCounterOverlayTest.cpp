@@ -12,6 +12,8 @@
 
 #include <SDL.h>
 
+#include "app/KeyEvents.h"
+
 #include "app/bouncewick/CounterOverlay.h"
 #include "app/bouncewick/SdlHandles.h"
 #include "app/bouncewick/StageRenderer.h"
@@ -51,16 +53,6 @@ protected:
     std::unique_ptr<runtime::Stage> m_stage;
     CounterOverlay m_overlay;
 };
-
-SDL_Event key(Uint32 type, SDL_Scancode code, Uint8 repeat = 0) {
-    SDL_Event event{};
-    event.type = type;
-    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-    event.key.repeat = repeat;
-    event.key.keysym.scancode = code;
-    event.key.keysym.sym = SDL_GetKeyFromScancode(code);
-    return event;
-}
 
 TEST_F(WindowCounterOverlayTest, ReadsTheCountersAsTheyAreNow) {
     struct Step {
@@ -103,13 +95,13 @@ TEST_F(WindowCounterOverlayTest, F3TurnsItOnAndOffAndItsRepeatsDoNot) {
         bool shownAfter;
     };
     const std::vector<Case> cases = {
-        {"F3 down", key(SDL_KEYDOWN, SDL_SCANCODE_F3), true, true},
-        {"F3 held down", key(SDL_KEYDOWN, SDL_SCANCODE_F3, 1), true, true},
-        {"F3 up", key(SDL_KEYUP, SDL_SCANCODE_F3), true, true},
-        {"another key", key(SDL_KEYDOWN, SDL_SCANCODE_F2), false, true},
-        {"F3 down again", key(SDL_KEYDOWN, SDL_SCANCODE_F3), true, false},
-        {"F3 held down again", key(SDL_KEYDOWN, SDL_SCANCODE_F3, 1), true, false},
-        {"F3 down a third time", key(SDL_KEYDOWN, SDL_SCANCODE_F3), true, true},
+        {"F3 down", testing::keyEvent(SDL_KEYDOWN, SDL_SCANCODE_F3), true, true},
+        {"F3 held down", testing::keyEvent(SDL_KEYDOWN, SDL_SCANCODE_F3, 1), true, true},
+        {"F3 up", testing::keyEvent(SDL_KEYUP, SDL_SCANCODE_F3), true, true},
+        {"another key", testing::keyEvent(SDL_KEYDOWN, SDL_SCANCODE_F2), false, true},
+        {"F3 down again", testing::keyEvent(SDL_KEYDOWN, SDL_SCANCODE_F3), true, false},
+        {"F3 held down again", testing::keyEvent(SDL_KEYDOWN, SDL_SCANCODE_F3, 1), true, false},
+        {"F3 down a third time", testing::keyEvent(SDL_KEYDOWN, SDL_SCANCODE_F3), true, true},
     };
     EXPECT_FALSE(m_overlay.shown()) << "off at start";
     for (const auto& item : cases) {
