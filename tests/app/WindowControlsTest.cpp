@@ -11,10 +11,10 @@
 
 #include "app/KeyEvents.h"
 
-#include "app/bouncewick/DesktopAccelerometer.h"
 #include "app/bouncewick/DesktopControls.h"
-#include "app/bouncewick/InputDevices.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "platform/native/sdl/DesktopAccelerometer.h"
+#include "platform/native/sdl/InputDevices.h"
 #include "runtime/Clip.h"
 #include "runtime/LayoutLibrary.h"
 #include "runtime/Stage.h"
@@ -23,6 +23,9 @@
 namespace bw::app {
 namespace {
 
+using platform::native::DesktopAccelerometer;
+using platform::native::InputDevices;
+using platform::native::withAccelerometer;
 using Lines = std::vector<std::string>;
 using Readings = std::vector<double>;
 using runtime::InputEvent;

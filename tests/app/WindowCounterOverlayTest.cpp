@@ -15,11 +15,11 @@
 #include "app/KeyEvents.h"
 
 #include "app/bouncewick/CounterOverlay.h"
-#include "app/bouncewick/SdlHandles.h"
 #include "app/bouncewick/StageRenderer.h"
-#include "app/bouncewick/StageSize.h"
-#include "app/bouncewick/Window.h"
+#include "platform/StageSize.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "platform/native/sdl/SdlHandles.h"
+#include "platform/native/sdl/Window.h"
 #include "runtime/LayoutLibrary.h"
 #include "runtime/Ref.h"
 #include "runtime/Stage.h"
@@ -28,6 +28,10 @@
 namespace bw::app {
 namespace {
 
+using platform::kStageHeight;
+using platform::kStageWidth;
+using platform::native::SdlSurface;
+using platform::native::Window;
 using Lines = std::vector<std::string>;
 
 // The fixture stage (tests/data/window/overlay): coins 3, total 120, stars 2, height 45 and the

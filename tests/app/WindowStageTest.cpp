@@ -13,12 +13,12 @@
 #include <SDL.h>
 
 #include "app/bouncewick/InputRouter.h"
-#include "app/bouncewick/SdlHandles.h"
 #include "app/bouncewick/StageRenderer.h"
-#include "app/bouncewick/StageSize.h"
 #include "app/bouncewick/TextCache.h"
-#include "app/bouncewick/Window.h"
+#include "platform/StageSize.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "platform/native/sdl/SdlHandles.h"
+#include "platform/native/sdl/Window.h"
 #include "runtime/Clip.h"
 #include "runtime/LayoutLibrary.h"
 #include "runtime/Stage.h"
@@ -27,6 +27,11 @@
 namespace bw::app {
 namespace {
 
+using platform::kStageHeight;
+using platform::kStageWidth;
+using platform::native::SdlRenderer;
+using platform::native::SdlSurface;
+using platform::native::Window;
 using Lines = std::vector<std::string>;
 using runtime::InputEvent;
 

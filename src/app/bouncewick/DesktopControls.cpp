@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/bouncewick/DesktopAccelerometer.h"
+#include "platform/native/sdl/DesktopAccelerometer.h"
 #include "runtime/Stage.h"
 
 namespace bw::app {
@@ -26,7 +26,8 @@ double stickTravel(Sint16 value, double deadZone) {
 
 }  // namespace
 
-DesktopControls::DesktopControls(runtime::Stage& stage, DesktopAccelerometer& accelerometer)
+DesktopControls::DesktopControls(runtime::Stage& stage,
+                                 platform::native::DesktopAccelerometer& accelerometer)
     : m_stage(stage), m_accelerometer(accelerometer) {}
 
 void DesktopControls::handle(const SDL_Event& event) {

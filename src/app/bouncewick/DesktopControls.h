@@ -13,9 +13,11 @@ namespace bw::runtime {
 class Stage;
 }
 
-namespace bw::app {
-
+namespace bw::platform::native {
 class DesktopAccelerometer;
+}
+
+namespace bw::app {
 
 /// Plays the game's on-screen controls from a desktop's keyboard and game controllers, and tilts
 /// its accelerometer for them, through the game's own handlers only.
@@ -50,7 +52,7 @@ public:
 
     /// Presses on `stage` and tilts `accelerometer`; both must outlive the controls and the
     /// events they post.
-    DesktopControls(runtime::Stage& stage, DesktopAccelerometer& accelerometer);
+    DesktopControls(runtime::Stage& stage, platform::native::DesktopAccelerometer& accelerometer);
 
     /// Takes one SDL event: keys down and up (repeats ignored), game controller buttons, its left
     /// stick's x axis, a controller pulled out (whatever it held is let go), and the readings of
@@ -87,7 +89,7 @@ private:
     [[nodiscard]] double tilt() const;
 
     runtime::Stage& m_stage;
-    DesktopAccelerometer& m_accelerometer;
+    platform::native::DesktopAccelerometer& m_accelerometer;
     std::map<Presser, Held> m_held;
     /// Each controller's left stick x, from -1 (left) to 1, once it moved.
     std::map<SDL_JoystickID, double> m_sticks;

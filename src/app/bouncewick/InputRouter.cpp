@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/bouncewick/StageSize.h"
+#include "platform/StageSize.h"
 #include "runtime/Stage.h"
 
 namespace bw::app {
@@ -63,8 +63,8 @@ void InputRouter::finger(const SDL_TouchFingerEvent& finger) {
     if (!m_stage.touchPointMode()) {
         return;
     }
-    const Ref target(m_stage.pressableAt(static_cast<double>(finger.x) * kStageWidth,
-                                         static_cast<double>(finger.y) * kStageHeight));
+    const Ref target(m_stage.pressableAt(static_cast<double>(finger.x) * platform::kStageWidth,
+                                         static_cast<double>(finger.y) * platform::kStageHeight));
     const InputEvent event =
         finger.type == SDL_FINGERDOWN ? InputEvent::TouchBegin : InputEvent::TouchEnd;
     post([target, event](runtime::Stage& stage) { stage.input(target, event); });

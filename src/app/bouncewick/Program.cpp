@@ -8,21 +8,26 @@
 #include <SDL.h>
 
 #include "app/bouncewick/CounterOverlay.h"
-#include "app/bouncewick/DesktopAccelerometer.h"
 #include "app/bouncewick/DesktopControls.h"
 #include "app/bouncewick/GameLoop.h"
-#include "app/bouncewick/InputDevices.h"
 #include "app/bouncewick/InputRouter.h"
 #include "app/bouncewick/StageRenderer.h"
-#include "app/bouncewick/Window.h"
-#include "app/bouncewick/WindowError.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "platform/native/sdl/DesktopAccelerometer.h"
+#include "platform/native/sdl/InputDevices.h"
+#include "platform/native/sdl/Window.h"
+#include "platform/native/sdl/WindowError.h"
 #include "runtime/LayoutLibrary.h"
 #include "runtime/Stage.h"
 #include "runtime/SymbolRegistry.h"
 #include "shell/GameSymbols.h"
 
 namespace bw::app {
+
+using platform::native::DesktopAccelerometer;
+using platform::native::InputDevices;
+using platform::native::Window;
+using platform::native::WindowError;
 
 namespace {
 
@@ -82,8 +87,8 @@ int Program::play(const CommandLine::Options& options) {
     platform::headless::HeadlessPlatform platform;
     platform.log().setEcho([this](std::string_view line) { m_errors << line << '\n'; });
     DesktopAccelerometer accelerometer(platform.events());
-    runtime::Stage stage(withAccelerometer(platform.platform(), accelerometer), layouts, registry,
-                         shell::kRootSymbol);
+    runtime::Stage stage(platform::native::withAccelerometer(platform.platform(), accelerometer),
+                         layouts, registry, shell::kRootSymbol);
     return show(stage, platform, accelerometer, options);
 }
 

@@ -14,9 +14,11 @@ namespace bw::platform::headless {
 class HeadlessPlatform;
 }
 
-namespace bw::app {
-
+namespace bw::platform::native {
 class DesktopAccelerometer;
+}
+
+namespace bw::app {
 
 /// The window program, from its command line to its exit code: it reads the layouts, builds the
 /// stage, opens the window and plays until the window is closed, the game ends the application
@@ -36,7 +38,8 @@ private:
     int play(const CommandLine::Options& options);
     /// Opens the window and runs the stage in it until the run ends.
     int show(runtime::Stage& stage, platform::headless::HeadlessPlatform& platform,
-             DesktopAccelerometer& accelerometer, const CommandLine::Options& options);
+             platform::native::DesktopAccelerometer& accelerometer,
+             const CommandLine::Options& options);
 
     std::ostream& m_out;
     std::ostream& m_errors;

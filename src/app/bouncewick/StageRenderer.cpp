@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/bouncewick/StageSize.h"
+#include "platform/StageSize.h"
 #include "runtime/DisplayObject.h"
 #include "runtime/Stage.h"
 #include "runtime/TextField.h"
@@ -28,7 +28,8 @@ StageRenderer::StageRenderer(SDL_Renderer& renderer, const std::filesystem::path
 void StageRenderer::draw(const runtime::Stage& stage) {
     SDL_SetRenderDrawColor(&m_renderer, kBarColour.r, kBarColour.g, kBarColour.b, kBarColour.a);
     SDL_RenderClear(&m_renderer);
-    fill(runtime::Rect::fromSize(0, 0, kStageWidth, kStageHeight), kStageColour);
+    fill(runtime::Rect::fromSize(0, 0, platform::kStageWidth, platform::kStageHeight),
+         kStageColour);
     stage.forEach([this](runtime::DisplayObject& object) { drawObject(object); });
     m_texts.endFrame();
 }

@@ -4,6 +4,8 @@
 
 namespace bw::app {
 
+using platform::native::SdlSurface;
+
 TextCache::TextCache(SDL_Renderer& renderer, const std::filesystem::path& fontFile, int pointSize,
                      std::ostream& errors)
     : m_renderer(renderer) {

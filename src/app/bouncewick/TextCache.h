@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "app/bouncewick/SdlHandles.h"
+#include "platform/native/sdl/SdlHandles.h"
 
 namespace bw::app {
 
@@ -16,7 +16,7 @@ class TextCache {
 public:
     /// One rasterised text, white on transparent so that a colour modulation tints it.
     struct Text {
-        SdlTexture texture;
+        platform::native::SdlTexture texture;
         int width = 0;
         int height = 0;
         std::uint64_t lastUsed = 0;
@@ -45,7 +45,7 @@ public:
 private:
     SDL_Renderer& m_renderer;
     bool m_ttfStarted = false;
-    TtfFont m_font;
+    platform::native::TtfFont m_font;
     std::map<std::string, Text, std::less<>> m_texts;
     std::uint64_t m_frame = 0;
 };

@@ -14,7 +14,7 @@
 #include "app/sim/ScriptLine.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/headless/HeadlessWebView.h"
-#include "platform/native/SqliteRecordStore.h"
+#include "platform/native/sqlite/SqliteRecordStore.h"
 #include "runtime/LayoutLibrary.h"
 #include "runtime/Stage.h"
 #include "shell/GameSymbols.h"

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-namespace bw::app {
+namespace bw::platform::native {
 
 /// The window cannot be opened or used; the message is one line for the player.
 class WindowError : public std::runtime_error {
@@ -10,4 +10,4 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-}  // namespace bw::app
+}  // namespace bw::platform::native

@@ -5,10 +5,10 @@
 
 #include <SDL.h>
 
-#include "app/bouncewick/SdlHandles.h"
-#include "app/bouncewick/SdlSubsystem.h"
+#include "platform/native/sdl/SdlHandles.h"
+#include "platform/native/sdl/SdlSubsystem.h"
 
-namespace bw::app {
+namespace bw::platform::native {
 
 /// Keeps the machine's game controllers and its accelerometer open for as long as it lives, so
 /// that SDL sends their events: every game controller while it is plugged in (SDL announces those
@@ -39,4 +39,4 @@ private:
     SdlSensor m_accelerometer;
 };
 
-}  // namespace bw::app
+}  // namespace bw::platform::native

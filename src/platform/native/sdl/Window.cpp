@@ -1,14 +1,14 @@
-#include "app/bouncewick/Window.h"
+#include "platform/native/sdl/Window.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include <SDL_image.h>
 
-#include "app/bouncewick/StageSize.h"
-#include "app/bouncewick/WindowError.h"
+#include "platform/StageSize.h"
+#include "platform/native/sdl/WindowError.h"
 
-namespace bw::app {
+namespace bw::platform::native {
 
 namespace {
 
@@ -20,17 +20,18 @@ std::string sdlFault(const std::string& what) {
 SDL_Point fittedSize() {
     SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
-        return {kStageWidth, kStageHeight};
+        return {platform::kStageWidth, platform::kStageHeight};
     }
-    const double scale = std::min({1.0, static_cast<double>(usable.w) / kStageWidth,
-                                   static_cast<double>(usable.h) / kStageHeight});
-    return {std::max(1, static_cast<int>(std::floor(kStageWidth * scale))),
-            std::max(1, static_cast<int>(std::floor(kStageHeight * scale)))};
+    const double scale = std::min({1.0, static_cast<double>(usable.w) / platform::kStageWidth,
+                                   static_cast<double>(usable.h) / platform::kStageHeight});
+    return {std::max(1, static_cast<int>(std::floor(platform::kStageWidth * scale))),
+            std::max(1, static_cast<int>(std::floor(platform::kStageHeight * scale)))};
 }
 
 }  // namespace
 
-Window::Window(const std::string& title) : Window(title, kStageWidth, kStageHeight, true) {}
+Window::Window(const std::string& title)
+    : Window(title, platform::kStageWidth, platform::kStageHeight, true) {}
 
 Window::Window(const std::string& title, int width, int height)
     : Window(title, width, height, false) {}
@@ -58,7 +59,8 @@ Window::Window(const std::string& title, int width, int height, bool fitDisplay)
     SDL_RendererInfo info{};
     m_vsync = SDL_GetRendererInfo(m_renderer.get(), &info) == 0 &&
               (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    if (SDL_RenderSetLogicalSize(m_renderer.get(), kStageWidth, kStageHeight) != 0) {
+    if (SDL_RenderSetLogicalSize(m_renderer.get(), platform::kStageWidth, platform::kStageHeight) !=
+        0) {
         throw WindowError(sdlFault("cannot letterbox the stage in the window"));
     }
 }
@@ -84,7 +86,7 @@ SdlSurface Window::capture() const {
     SDL_RenderSetLogicalSize(renderer, 0, 0);
     const int read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888,
                                           surface->pixels, surface->pitch);
-    SDL_RenderSetLogicalSize(renderer, kStageWidth, kStageHeight);
+    SDL_RenderSetLogicalSize(renderer, platform::kStageWidth, platform::kStageHeight);
     if (read != 0) {
         throw WindowError(sdlFault("cannot read the window's pixels"));
     }
@@ -98,4 +100,4 @@ void Window::saveScreenshot(const std::filesystem::path& file) const {
     }
 }
 
-}  // namespace bw::app
+}  // namespace bw::platform::native

@@ -1,8 +1,8 @@
-#include "app/bouncewick/DesktopAccelerometer.h"
+#include "platform/native/sdl/DesktopAccelerometer.h"
 
 #include <utility>
 
-namespace bw::app {
+namespace bw::platform::native {
 
 DesktopAccelerometer::DesktopAccelerometer(platform::EventQueue& events) : m_events(events) {}
 
@@ -35,4 +35,4 @@ platform::Platform withAccelerometer(const platform::Platform& parts,
     };
 }
 
-}  // namespace bw::app
+}  // namespace bw::platform::native

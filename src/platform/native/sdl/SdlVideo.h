@@ -1,6 +1,6 @@
 #pragma once
 
-namespace bw::app {
+namespace bw::platform::native {
 
 /// Holds SDL's video subsystem (and its events) started for as long as it lives.
 class SdlVideo {
@@ -13,4 +13,4 @@ public:
     ~SdlVideo();
 };
 
-}  // namespace bw::app
+}  // namespace bw::platform::native

@@ -1,6 +1,6 @@
-#include "app/bouncewick/SdlSubsystem.h"
+#include "platform/native/sdl/SdlSubsystem.h"
 
-namespace bw::app {
+namespace bw::platform::native {
 
 SdlSubsystem::SdlSubsystem(Uint32 flags)
     : m_flags(flags), m_started(SDL_InitSubSystem(flags) == 0) {
@@ -18,4 +18,4 @@ SdlSubsystem::~SdlSubsystem() {
     }
 }
 
-}  // namespace bw::app
+}  // namespace bw::platform::native

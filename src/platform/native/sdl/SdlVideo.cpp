@@ -1,12 +1,12 @@
-#include "app/bouncewick/SdlVideo.h"
+#include "platform/native/sdl/SdlVideo.h"
 
 #include <string>
 
 #include <SDL.h>
 
-#include "app/bouncewick/WindowError.h"
+#include "platform/native/sdl/WindowError.h"
 
-namespace bw::app {
+namespace bw::platform::native {
 
 SdlVideo::SdlVideo() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -21,4 +21,4 @@ SdlVideo::~SdlVideo() {
     }
 }
 
-}  // namespace bw::app
+}  // namespace bw::platform::native

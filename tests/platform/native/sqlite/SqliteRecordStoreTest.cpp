@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/native/SqliteRecordStore.h"
+#include "platform/native/sqlite/SqliteRecordStore.h"
 
 namespace bw::platform::native {
 namespace {

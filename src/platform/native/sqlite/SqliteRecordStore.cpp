@@ -1,4 +1,4 @@
-#include "platform/native/SqliteRecordStore.h"
+#include "platform/native/sqlite/SqliteRecordStore.h"
 
 #include <sqlite3.h>
 

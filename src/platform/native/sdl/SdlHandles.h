@@ -5,7 +5,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-namespace bw::app {
+namespace bw::platform::native {
 
 /// Releases SDL objects through their own destroy functions.
 struct SdlDeleter {
@@ -26,4 +26,4 @@ using TtfFont = std::unique_ptr<TTF_Font, SdlDeleter>;
 using SdlGameController = std::unique_ptr<SDL_GameController, SdlDeleter>;
 using SdlSensor = std::unique_ptr<SDL_Sensor, SdlDeleter>;
 
-}  // namespace bw::app
+}  // namespace bw::platform::native

@@ -1,8 +1,8 @@
-#include "app/bouncewick/InputDevices.h"
+#include "platform/native/sdl/InputDevices.h"
 
 #include <utility>
 
-namespace bw::app {
+namespace bw::platform::native {
 
 InputDevices::InputDevices(std::ostream& errors)
     : m_errors(errors),
@@ -50,4 +50,4 @@ void InputDevices::handle(const SDL_Event& event) {
     }
 }
 
-}  // namespace bw::app
+}  // namespace bw::platform::native

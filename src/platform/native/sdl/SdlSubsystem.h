@@ -4,7 +4,7 @@
 
 #include <SDL.h>
 
-namespace bw::app {
+namespace bw::platform::native {
 
 /// Holds SDL subsystems started for as long as it lives, when they start; unlike SdlVideo a
 /// subsystem that fails to start is no fault, only something the program does without.
@@ -28,4 +28,4 @@ private:
     std::string m_fault;
 };
 
-}  // namespace bw::app
+}  // namespace bw::platform::native

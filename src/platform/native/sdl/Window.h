@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <string>
 
-#include "app/bouncewick/SdlHandles.h"
-#include "app/bouncewick/SdlVideo.h"
+#include "platform/native/sdl/SdlHandles.h"
+#include "platform/native/sdl/SdlVideo.h"
 
-namespace bw::app {
+namespace bw::platform::native {
 
 /// A resizable window and its renderer, showing the 480×800 stage letterboxed: whatever the window
 /// size, drawing happens in stage coordinates and keeps the stage's aspect ratio, and SDL maps the
@@ -49,4 +49,4 @@ private:
     bool m_vsync = false;
 };
 
-}  // namespace bw::app
+}  // namespace bw::platform::native

@@ -6,7 +6,7 @@
 #include "platform/EventQueue.h"
 #include "platform/Platform.h"
 
-namespace bw::app {
+namespace bw::platform::native {
 
 /// The accelerometer of a desktop: its readings are made up by the window's controls from the
 /// keyboard, a game controller's stick or a real sensor (see DesktopControls), and reach the
@@ -34,4 +34,4 @@ private:
 [[nodiscard]] platform::Platform withAccelerometer(const platform::Platform& parts,
                                                    platform::Accelerometer& accelerometer);
 
-}  // namespace bw::app
+}  // namespace bw::platform::native
