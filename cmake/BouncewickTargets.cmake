@@ -41,5 +41,6 @@ function(bw_add_test name)
         BW_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"
         BW_FONT_FILE="${BW_FONT_FILE}")
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-        PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+        PROPERTIES ENVIRONMENT
+            "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-home")
 endfunction()

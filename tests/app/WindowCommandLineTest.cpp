@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "app/bouncewick/CommandLine.h"
-#include "shell/GameSymbols.h"
 
 namespace bw::app {
 namespace {
@@ -15,18 +14,26 @@ using Arguments = std::vector<std::string>;
 TEST(WindowCommandLineTest, RunOptionsDefaultToThePlainGameAndTakeWhatIsGiven) {
     const CommandLine plain = CommandLine::parse({});
     ASSERT_EQ(plain.action(), Action::Run);
-    EXPECT_EQ(plain.options().assets, shell::defaultAssetsFolder());
+    EXPECT_FALSE(plain.options().assets);
     EXPECT_EQ(plain.options().startLabel, "");
     EXPECT_FALSE(plain.options().ticks);
     EXPECT_FALSE(plain.options().screenshot);
+    EXPECT_FALSE(plain.options().userFolder);
+    EXPECT_FALSE(plain.options().fullscreen);
+    EXPECT_EQ(plain.options().architecture, "");
 
     const CommandLine full = CommandLine::parse(
-        {"--assets", "/tmp/game", "--start", "Level_3", "--ticks", "30", "--screenshot", "s.png"});
+        {"--assets", "/tmp/game", "--start", "Level_3", "--ticks", "30", "--screenshot", "s.png",
+         "--userdir", "/tmp/me", "--window", "--arch", "ARM"});
     ASSERT_EQ(full.action(), Action::Run) << full.error();
     EXPECT_EQ(full.options().assets, "/tmp/game");
     EXPECT_EQ(full.options().startLabel, "Level_3");
     EXPECT_EQ(full.options().ticks, 30u);
     EXPECT_EQ(full.options().screenshot, "s.png");
+    EXPECT_EQ(full.options().userFolder, "/tmp/me");
+    EXPECT_EQ(full.options().fullscreen, false);
+    EXPECT_EQ(full.options().architecture, "ARM");
+    EXPECT_EQ(CommandLine::parse({"--fullscreen"}).options().fullscreen, true);
 }
 
 TEST(WindowCommandLineTest, EachArgumentListHasItsOutcome) {
@@ -50,6 +57,10 @@ TEST(WindowCommandLineTest, EachArgumentListHasItsOutcome) {
         {{"--ticks", "12x"}, Action::Fail, "not '12x'"},
         {{"--ticks", "99999999999999999999999"}, Action::Fail, "--ticks needs a whole number"},
         {{"--screenshot", "s.png"}, Action::Fail, "--screenshot needs --ticks"},
+        {{"--userdir"}, Action::Fail, "--userdir needs a value"},
+        {{"--arch", ""}, Action::Fail, "--arch needs a value"},
+        {{"--fullscreen", "--window"}, Action::Fail, "exclude each other"},
+        {{"--fullscreen", "--fullscreen"}, Action::Run, ""},
     };
     for (const auto& item : cases) {
         std::string shown;

@@ -43,13 +43,15 @@ TEST(WindowProgramTest, EndsEarlyWithOneLineAndItsExitCode) {
         std::vector<std::string> arguments;
         std::string videoDriver;  // empty for the test's own
         int code;
-        std::string out;    // the start of what goes to standard output
-        std::string error;  // a part of the one line on standard error
+        std::string out;     // the start of what goes to standard output
+        std::string error;   // a part of the one line on standard error
+        bool usage = false;  // whether the usage follows that line
     };
     const std::vector<Case> cases = {
         {"version", {"--version"}, "", 0, "bouncewick " BW_VERSION "\n", ""},
         {"help", {"--help"}, "", 0, "usage: bouncewick", ""},
-        {"unknown option", {"--fullscreen"}, "", 2, "", "unknown option '--fullscreen'"},
+        {"unknown option", {"--no-such"}, "", 2, "", "unknown option '--no-such'", true},
+        {"missing value", {"--userdir"}, "", 2, "", "--userdir needs a value", true},
         {"broken layout", {"--assets", kData + "/broken"}, "", 2, "", "broken/symbols/Root.json"},
         {"missing assets", {"--assets", kData + "/none"}, "", 2, "", "no such folder of layouts"},
         {"no root layout",
@@ -69,7 +71,8 @@ TEST(WindowProgramTest, EndsEarlyWithOneLineAndItsExitCode) {
          "no-such-driver",
          1,
          "",
-         "bouncewick: no display available (SDL: "},
+         "bouncewick: no display found; set DISPLAY or WAYLAND_DISPLAY, or "
+         "SDL_VIDEODRIVER=offscreen for a headless run (SDL: "},
     };
     for (const auto& item : cases) {
         SCOPED_TRACE(item.name);
@@ -87,7 +90,13 @@ TEST(WindowProgramTest, EndsEarlyWithOneLineAndItsExitCode) {
         } else {
             EXPECT_TRUE(said.starts_with("bouncewick: ")) << said;
             EXPECT_NE(said.find(item.error), std::string::npos) << said;
-            EXPECT_EQ(said.find('\n'), said.size() - 1) << said;
+            // One line, followed by the usage when the command line was wrong.
+            const std::string rest = said.substr(said.find('\n') + 1);
+            if (item.usage) {
+                EXPECT_TRUE(rest.starts_with("\nusage: bouncewick")) << said;
+            } else {
+                EXPECT_EQ(rest, "") << said;
+            }
         }
     }
 }

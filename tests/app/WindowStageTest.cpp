@@ -357,28 +357,27 @@ TEST_F(WindowStageTest, FingersGiveTouchPointsOnlyInTouchPointMode) {
               Lines{});
 }
 
-TEST_F(WindowStageTest, BackEndsTheApplicationUnlessAHandlerPreventsIt) {
+TEST_F(WindowStageTest, BackGoesToTheGameAndNeverEndsTheApplication) {
     struct Case {
         std::string name;
         SDL_Event event;
         bool prevent;
         Lines lines;
-        bool exits;
     };
     const std::vector<Case> cases = {
-        {"Escape", key(SDL_SCANCODE_ESCAPE), false, {"key Back"}, true},
-        {"the back key", key(SDL_SCANCODE_AC_BACK), false, {"key Back"}, true},
-        {"Escape, prevented", key(SDL_SCANCODE_ESCAPE), true, {"key Back"}, false},
-        {"the back key, prevented", key(SDL_SCANCODE_AC_BACK), true, {"key Back"}, false},
-        {"another key", key(SDL_SCANCODE_A), false, {"key Other"}, false},
-        {"Escape held down", key(SDL_SCANCODE_ESCAPE, 1), false, {}, false},
+        {"Escape", key(SDL_SCANCODE_ESCAPE), false, {"key Back"}},
+        {"the back key", key(SDL_SCANCODE_AC_BACK), false, {"key Back"}},
+        {"Escape, prevented", key(SDL_SCANCODE_ESCAPE), true, {"key Back"}},
+        {"the back key, prevented", key(SDL_SCANCODE_AC_BACK), true, {"key Back"}},
+        {"another key", key(SDL_SCANCODE_A), false, {"key Other"}},
+        {"Escape held down", key(SDL_SCANCODE_ESCAPE, 1), false, {}},
     };
     for (const auto& item : cases) {
         SCOPED_TRACE(item.name);
         restart();
         m_journal.preventBack = item.prevent;
         EXPECT_EQ(route({item.event}), item.lines);
-        EXPECT_EQ(exitRequested(), item.exits);
+        EXPECT_FALSE(exitRequested());
     }
 }
 

@@ -1,8 +1,8 @@
 #include "app/bouncewick/CommandLine.h"
 
 #include <charconv>
-
-#include "shell/GameSymbols.h"
+#include <functional>
+#include <set>
 
 namespace bw::app {
 
@@ -21,8 +21,10 @@ std::optional<std::uint64_t> wholeNumber(const std::string& text) {
 }  // namespace
 
 CommandLine CommandLine::parse(const std::vector<std::string>& arguments) {
+    static const std::set<std::string, std::less<>> valued = {
+        "--assets", "--start", "--ticks", "--screenshot", "--userdir", "--arch"};
     CommandLine line(Action::Run);
-    line.m_options.assets = shell::defaultAssetsFolder();
+    Options& options = line.m_options;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (argument == "--help" || argument == "-h") {
@@ -31,8 +33,15 @@ CommandLine CommandLine::parse(const std::vector<std::string>& arguments) {
         if (argument == "--version") {
             return CommandLine(Action::Version);
         }
-        if (argument != "--assets" && argument != "--start" && argument != "--ticks" &&
-            argument != "--screenshot") {
+        if (argument == "--fullscreen" || argument == "--window") {
+            const bool fullscreen = argument == "--fullscreen";
+            if (options.fullscreen && *options.fullscreen != fullscreen) {
+                return failure("--fullscreen and --window exclude each other");
+            }
+            options.fullscreen = fullscreen;
+            continue;
+        }
+        if (!valued.contains(argument)) {
             return failure(
                 (argument.starts_with("-") ? "unknown option '" : "unexpected argument '") +
                 argument + "'");
@@ -42,18 +51,22 @@ CommandLine CommandLine::parse(const std::vector<std::string>& arguments) {
         }
         const std::string& value = arguments[++i];
         if (argument == "--assets") {
-            line.m_options.assets = value;
+            options.assets = value;
         } else if (argument == "--start") {
-            line.m_options.startLabel = value;
+            options.startLabel = value;
         } else if (argument == "--screenshot") {
-            line.m_options.screenshot = value;
+            options.screenshot = value;
+        } else if (argument == "--userdir") {
+            options.userFolder = value;
+        } else if (argument == "--arch") {
+            options.architecture = value;
         } else if (auto ticks = wholeNumber(value); ticks && *ticks > 0) {
-            line.m_options.ticks = ticks;
+            options.ticks = ticks;
         } else {
             return failure("--ticks needs a whole number above 0, not '" + value + "'");
         }
     }
-    if (line.m_options.screenshot && !line.m_options.ticks) {
+    if (options.screenshot && !options.ticks) {
         return failure("--screenshot needs --ticks");
     }
     return line;
@@ -61,19 +74,27 @@ CommandLine CommandLine::parse(const std::vector<std::string>& arguments) {
 
 CommandLine CommandLine::failure(const std::string& message) {
     CommandLine line(Action::Fail);
-    line.m_error = "bouncewick: " + message + " (try --help)";
+    line.m_error = "bouncewick: " + message;
     return line;
 }
 
 std::string CommandLine::usage() {
     return "usage: bouncewick [options]\n"
            "\n"
-           "  --assets DIR       read the game's layouts from DIR/symbols\n"
            "  --start LABEL      once started, send the root to its frame LABEL and hold it there\n"
+           "                     (Level_3, Level2_1, Level3_25: straight into a level)\n"
+           "  --fullscreen       play fullscreen this time, whatever was chosen before\n"
+           "  --window           play in a window this time, whatever was chosen before\n"
+           "  --userdir DIR      keep settings, records and screenshots in DIR\n"
+           "                     (default: ~/.local/share/bouncewick)\n"
+           "  --arch NAME        tell the game it runs on NAME (ARM plays as on a phone)\n"
+           "  --assets DIR       read the game's layouts from DIR/symbols\n"
            "  --ticks N          end after N ticks (30 a second)\n"
            "  --screenshot FILE  with --ticks, save the window as a PNG file after the last tick\n"
            "  --version          print the version and end\n"
-           "  --help             print this help and end\n";
+           "  --help             print this help and end\n"
+           "\n"
+           "keys: F11 or Alt+Enter fullscreen, F12 screenshot, P pause, Escape back, F3 counters\n";
 }
 
 }  // namespace bw::app

@@ -21,14 +21,22 @@ public:
 
     /// How to run.
     struct Options {
-        std::filesystem::path assets;
+        /// The assets folder; none for the game's own (see AssetsFolder).
+        std::optional<std::filesystem::path> assets;
         std::string startLabel;
         std::optional<std::uint64_t> ticks;
         std::optional<std::filesystem::path> screenshot;
+        /// The user folder; none for the system's folder for the user's data.
+        std::optional<std::filesystem::path> userFolder;
+        /// Fullscreen (true) or windowed (false) for this run, whatever the settings say.
+        std::optional<bool> fullscreen;
+        /// The architecture the game is told it runs on; empty for this machine's.
+        std::string architecture;
     };
 
     /// Reads the arguments after the program name. Options for a run default to the game's own
-    /// assets folder, no start label, no end and no screenshot.
+    /// assets, no start label, no end, no screenshot, the system's user folder, the remembered
+    /// window and this machine's architecture.
     static CommandLine parse(const std::vector<std::string>& arguments);
 
     /// The usage text, several lines.
@@ -36,7 +44,7 @@ public:
 
     [[nodiscard]] Action action() const { return m_action; }
     [[nodiscard]] const Options& options() const { return m_options; }
-    /// For Fail: the one-line error.
+    /// For Fail: the one-line error (the program then prints the usage after it).
     [[nodiscard]] const std::string& error() const { return m_error; }
 
 private:

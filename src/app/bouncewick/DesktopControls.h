@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include "app/bouncewick/PauseShortcuts.h"
 #include "runtime/Ref.h"
 
 namespace bw::runtime {
@@ -39,7 +40,7 @@ public:
     static constexpr std::string_view kRunRightButton = "gameButtons.runRightbtn.RunRight";
     static constexpr std::string_view kJumpButton = "gameButtons.jumpBtnControl.jumpBtn";
     static constexpr std::string_view kFullJumpButton = "gameButtons.jumpFullControl.jumpBtn";
-    static constexpr std::string_view kPauseButton = "GameResults.pauseButton.SelectBtn";
+    static constexpr std::string_view kPauseButton = PauseShortcuts::kPauseButton;
     /// The groups whose being shown tells the mode.
     static constexpr std::string_view kButtonModeGroup = "gameButtons.runLeftbtn";
     static constexpr std::string_view kTiltModeGroup = "gameButtons.jumpFullControl";

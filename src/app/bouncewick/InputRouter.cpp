@@ -1,5 +1,7 @@
 #include "app/bouncewick/InputRouter.h"
 
+#include "app/bouncewick/PauseShortcuts.h"
+
 #include <utility>
 
 #include "platform/StageSize.h"
@@ -78,7 +80,7 @@ void InputRouter::key(const SDL_KeyboardEvent& key) {
     if (code == SDL_SCANCODE_ESCAPE || code == SDL_SCANCODE_AC_BACK) {
         post([](runtime::Stage& stage) {
             if (!stage.keyDown(runtime::Key::Back)) {
-                stage.platform().application.exit();
+                PauseShortcuts::back(stage);
             }
         });
     } else {
@@ -90,7 +92,10 @@ void InputRouter::window(const SDL_WindowEvent& window) {
     if (window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
         post([](runtime::Stage& stage) { stage.activate(); });
     } else if (window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-        post([](runtime::Stage& stage) { stage.deactivate(); });
+        post([](runtime::Stage& stage) {
+            stage.deactivate();
+            PauseShortcuts::pressPause(stage);
+        });
     }
 }
 

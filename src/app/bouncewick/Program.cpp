@@ -3,18 +3,23 @@
 #include <chrono>
 #include <exception>
 #include <memory>
+#include <random>
 #include <string_view>
 
 #include <SDL.h>
 
+#include "app/bouncewick/AssetsFolder.h"
 #include "app/bouncewick/CounterOverlay.h"
 #include "app/bouncewick/DesktopControls.h"
+#include "app/bouncewick/DesktopSettings.h"
+#include "app/bouncewick/DesktopShell.h"
 #include "app/bouncewick/GameLoop.h"
 #include "app/bouncewick/InputRouter.h"
 #include "app/bouncewick/StageRenderer.h"
-#include "platform/headless/HeadlessPlatform.h"
-#include "platform/native/sdl/DesktopAccelerometer.h"
+#include "platform/native/NativePlatform.h"
 #include "platform/native/sdl/InputDevices.h"
+#include "platform/native/sdl/SdlVideo.h"
+#include "platform/native/sdl/UserFolder.h"
 #include "platform/native/sdl/Window.h"
 #include "platform/native/sdl/WindowError.h"
 #include "runtime/LayoutLibrary.h"
@@ -24,8 +29,10 @@
 
 namespace bw::app {
 
-using platform::native::DesktopAccelerometer;
 using platform::native::InputDevices;
+using platform::native::NativePlatform;
+using platform::native::SdlVideo;
+using platform::native::UserFolder;
 using platform::native::Window;
 using platform::native::WindowError;
 
@@ -50,7 +57,7 @@ int Program::run(const std::vector<std::string>& arguments) {
             m_out << "bouncewick " BW_VERSION "\n";
             return 0;
         case CommandLine::Action::Fail:
-            m_errors << line.error() << '\n';
+            m_errors << line.error() << "\n\n" << CommandLine::usage();
             return 2;
         case CommandLine::Action::Run:
             break;
@@ -64,47 +71,75 @@ int Program::run(const std::vector<std::string>& arguments) {
 }
 
 int Program::play(const CommandLine::Options& options) {
+    const std::filesystem::path symbols = AssetsFolder::find(options.assets) / "symbols";
     runtime::LayoutLibrary layouts;
     try {
-        layouts.loadFolder(options.assets / "symbols");
+        layouts.loadFolder(symbols);
     } catch (const runtime::LayoutError& fault) {
         m_errors << "bouncewick: " << fault.what() << '\n';
         return 2;
     }
     const runtime::SymbolLayout* rootLayout = layouts.find(shell::kRootSymbol);
     if (!rootLayout) {
-        m_errors << "bouncewick: " << (options.assets / "symbols").string()
-                 << " has no layout for the root symbol " << shell::kRootSymbol << '\n';
+        m_errors << "bouncewick: " << symbols.string() << " has no layout for the root symbol "
+                 << shell::kRootSymbol << '\n';
         return 2;
     }
     if (!options.startLabel.empty() && !rootLayout->frameOf(options.startLabel)) {
         m_errors << "bouncewick: the root has no frame labelled '" << options.startLabel << "'\n";
         return 2;
     }
-
-    runtime::SymbolRegistry registry;
-    shell::registerGameSymbols(registry);
-    platform::headless::HeadlessPlatform platform;
-    platform.log().setEcho([this](std::string_view line) { m_errors << line << '\n'; });
-    DesktopAccelerometer accelerometer(platform.events());
-    runtime::Stage stage(platform::native::withAccelerometer(platform.platform(), accelerometer),
-                         layouts, registry, shell::kRootSymbol);
-    return show(stage, platform, accelerometer, options);
+    return show(layouts, options);
 }
 
-int Program::show(runtime::Stage& stage, platform::headless::HeadlessPlatform& platform,
-                  DesktopAccelerometer& accelerometer, const CommandLine::Options& options) {
-    std::unique_ptr<Window> window;
+int Program::show(const runtime::LayoutLibrary& layouts, const CommandLine::Options& options) {
+    // Before anything is written: without a display the run ends here.
+    std::unique_ptr<SdlVideo> video;
     try {
-        window = std::make_unique<Window>("Bouncewick");
+        video = std::make_unique<SdlVideo>();
     } catch (const WindowError& fault) {
         m_errors << "bouncewick: " << fault.what() << '\n';
         return 1;
     }
+
+    const UserFolder folder = UserFolder::open(options.userFolder, m_errors);
+    DesktopShell::Files files;
+    DesktopSettings settings;
+    if (folder.usable()) {
+        files.settings = folder.file(DesktopSettings::kFileName);
+        files.screenshots = folder.file(kScreenshotsFolder);
+        settings = DesktopSettings::load(*files.settings, m_errors);
+    }
+
+    NativePlatform platform(
+        {.recordsFile = folder.usable() ? std::optional(folder.file(kRecordsFile)) : std::nullopt,
+         .architecture = options.architecture,
+         .seed = std::random_device{}()},
+        m_errors);
+    runtime::SymbolRegistry registry;
+    shell::registerGameSymbols(registry);
+    runtime::Stage stage(platform.platform(), layouts, registry, shell::kRootSymbol);
+
+    std::unique_ptr<Window> window;
+    try {
+        window = std::make_unique<Window>("Bouncewick", settings.width, settings.height,
+                                          options.fullscreen.value_or(settings.fullscreen));
+    } catch (const WindowError& fault) {
+        m_errors << "bouncewick: " << fault.what() << '\n';
+        return 1;
+    }
+    // The window as it opened, so that a size the display could not take is not kept; a mode
+    // given for this run only is not remembered.
+    const SDL_Point opened = window->windowedSize();
+    settings.width = opened.x;
+    settings.height = opened.y;
+    DesktopShell shell(*window, settings, files, m_errors);
+    shell.save();
+
     StageRenderer renderer(window->renderer(), BW_FONT_FILE, m_errors);
     InputRouter input(stage);
     InputDevices devices(m_errors);
-    DesktopControls controls(stage, accelerometer);
+    DesktopControls controls(stage, platform.accelerometer());
     CounterOverlay overlay;
     const auto drawFrame = [&] {
         renderer.draw(stage);
@@ -121,9 +156,9 @@ int Program::show(runtime::Stage& stage, platform::headless::HeadlessPlatform& p
         const auto frameStart = Clock::now();
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
-            // The overlay's key stays out of the game, so that looking at the counters changes
-            // nothing in it.
-            if (overlay.handle(event)) {
+            // The shell's and the overlay's keys stay out of the game, so that looking at the
+            // counters or taking a picture changes nothing in it.
+            if (shell.handle(event) || overlay.handle(event)) {
                 continue;
             }
             input.handle(event);
@@ -136,12 +171,11 @@ int Program::show(runtime::Stage& stage, platform::headless::HeadlessPlatform& p
         const auto now = Clock::now();
         loop.advance(now - previous);
         previous = now;
-        // The echo has shown the lines already; keeping them would only grow the log.
-        platform.log().takeLines();
         if (loop.finished()) {
             break;
         }
         drawFrame();
+        shell.afterDraw();
         window->present();
         if (!window->vsync() || window->hidden() || Clock::now() - frameStart < kUnpacedFrame) {
             const auto wait =

@@ -16,38 +16,46 @@ std::string sdlFault(const std::string& what) {
     return what + " (SDL: " + SDL_GetError() + ")";
 }
 
-/// The stage's size, scaled down to fit the usable area of the first display.
-SDL_Point fittedSize() {
+/// `size`, scaled down with its shape kept to fit the usable area of the first display.
+SDL_Point fittedSize(SDL_Point size) {
     SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
-        return {platform::kStageWidth, platform::kStageHeight};
+        return size;
     }
-    const double scale = std::min({1.0, static_cast<double>(usable.w) / platform::kStageWidth,
-                                   static_cast<double>(usable.h) / platform::kStageHeight});
-    return {std::max(1, static_cast<int>(std::floor(platform::kStageWidth * scale))),
-            std::max(1, static_cast<int>(std::floor(platform::kStageHeight * scale)))};
+    const double scale = std::min(
+        {1.0, static_cast<double>(usable.w) / size.x, static_cast<double>(usable.h) / size.y});
+    return {std::max(1, static_cast<int>(std::floor(size.x * scale))),
+            std::max(1, static_cast<int>(std::floor(size.y * scale)))};
 }
 
 }  // namespace
 
 Window::Window(const std::string& title)
-    : Window(title, platform::kStageWidth, platform::kStageHeight, true) {}
+    : Window(title, {platform::kStageWidth, platform::kStageHeight}, true, false) {}
 
 Window::Window(const std::string& title, int width, int height)
-    : Window(title, width, height, false) {}
+    : Window(title, {width, height}, false, false) {}
 
-Window::Window(const std::string& title, int width, int height, bool fitDisplay) {
-    if (fitDisplay) {
-        const SDL_Point size = fittedSize();
-        width = size.x;
-        height = size.y;
+Window::Window(const std::string& title, int width, int height, bool fullscreen)
+    : Window(title, {width, height}, true, fullscreen) {}
+
+Window::Window(const std::string& title, SDL_Point size, bool fitDisplay, bool fullscreen) {
+    if (size.x <= 0 || size.y <= 0) {
+        size = {platform::kStageWidth, platform::kStageHeight};
     }
+    if (fitDisplay) {
+        size = fittedSize(size);
+    }
+    m_windowedSize = size;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
     m_window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    width, height,
-                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+                                    size.x, size.y, flags));
     if (!m_window) {
-        throw WindowError(sdlFault("no display available"));
+        throw WindowError(sdlFault("cannot open a window"));
     }
     m_renderer.reset(SDL_CreateRenderer(m_window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
     if (!m_renderer) {
@@ -63,6 +71,36 @@ Window::Window(const std::string& title, int width, int height, bool fitDisplay)
         0) {
         throw WindowError(sdlFault("cannot letterbox the stage in the window"));
     }
+}
+
+bool Window::fullscreen() const {
+    return (SDL_GetWindowFlags(m_window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
+           SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+bool Window::setFullscreen(bool on) {
+    if (on == fullscreen()) {
+        return true;
+    }
+    if (on) {
+        m_windowedSize = windowedSize();
+    }
+    if (SDL_SetWindowFullscreen(m_window.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        return false;
+    }
+    if (!on) {
+        SDL_SetWindowSize(m_window.get(), m_windowedSize.x, m_windowedSize.y);
+    }
+    return true;
+}
+
+SDL_Point Window::windowedSize() const {
+    if (fullscreen()) {
+        return m_windowedSize;
+    }
+    SDL_Point size{};
+    SDL_GetWindowSize(m_window.get(), &size.x, &size.y);
+    return size;
 }
 
 bool Window::hidden() const {

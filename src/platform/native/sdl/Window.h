@@ -18,6 +18,9 @@ public:
     explicit Window(const std::string& title);
     /// Opens a window of the given size in window coordinates; throws WindowError as above.
     Window(const std::string& title, int width, int height);
+    /// Opens a window of the given size (scaled down to fit the display's usable area), or
+    /// covering the whole display when `fullscreen`; throws WindowError as above.
+    Window(const std::string& title, int width, int height, bool fullscreen);
 
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -31,6 +34,15 @@ public:
     /// Whether the window is out of sight (minimised or hidden), so presenting may not wait.
     [[nodiscard]] bool hidden() const;
 
+    /// Whether the window covers its display.
+    [[nodiscard]] bool fullscreen() const;
+    /// Covers the display with the window (the stage letterboxed at the largest scale that fits,
+    /// bars at the sides) or returns to a window. Returns false, leaving it as it was, when SDL
+    /// cannot.
+    bool setFullscreen(bool on);
+    /// The window's size in window coordinates, as it is when not fullscreen.
+    [[nodiscard]] SDL_Point windowedSize() const;
+
     /// Shows what was drawn since the last present.
     void present() { SDL_RenderPresent(m_renderer.get()); }
 
@@ -41,12 +53,13 @@ public:
     void saveScreenshot(const std::filesystem::path& file) const;
 
 private:
-    Window(const std::string& title, int width, int height, bool fitDisplay);
+    Window(const std::string& title, SDL_Point size, bool fitDisplay, bool fullscreen);
 
     SdlVideo m_video;
     SdlWindow m_window;
     SdlRenderer m_renderer;
     bool m_vsync = false;
+    SDL_Point m_windowedSize{};
 };
 
 }  // namespace bw::platform::native
