@@ -53,6 +53,10 @@ void Falling::pass(bool stopBeforeGravity) {
     }
 
     for (const char* name : kPlatforms) {
+        // A platform the level's layout lacks counts as not overlapping: its tests are skipped.
+        if (!floor.places(name)) {
+            continue;
+        }
         const auto platform = floor[name];
         if (feet.hitTest(platform) && feet.hitTest(platform["landHitArea"])) {
             platform.gotoAndPlay(6);

@@ -32,6 +32,9 @@ DisplayObject* Clip::findChild(std::string_view name) const {
             return child.get();
         }
     }
+    if (!m_layout.places(name)) {
+        stage().noteUnknownName(m_layout, name);
+    }
     return nullptr;
 }
 

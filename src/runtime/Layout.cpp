@@ -1,5 +1,7 @@
 #include "runtime/Layout.h"
 
+#include <algorithm>
+
 namespace bw::runtime {
 
 std::optional<int> SymbolLayout::frameOf(std::string_view label) const {
@@ -8,6 +10,11 @@ std::optional<int> SymbolLayout::frameOf(std::string_view label) const {
         return std::nullopt;
     }
     return found->second;
+}
+
+bool SymbolLayout::places(std::string_view name) const {
+    return std::any_of(children.begin(), children.end(),
+                       [name](const Placement& child) { return child.name == name; });
 }
 
 std::string SymbolLayout::labelOn(int frame) const {

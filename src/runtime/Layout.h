@@ -66,6 +66,9 @@ struct SymbolLayout {
 
     /// The label on the frame, empty when it has none.
     [[nodiscard]] std::string labelOn(int frame) const;
+
+    /// Whether a child of that instance name is placed on any of the frames.
+    [[nodiscard]] bool places(std::string_view name) const;
 };
 
 }  // namespace bw::runtime

@@ -357,6 +357,25 @@ void LayoutLibrary::check() const {
     }
 }
 
+bool LayoutLibrary::resolves(std::string_view symbol, std::string_view path) const {
+    const SymbolLayout* layout = find(symbol);
+    if (!layout) {
+        return false;
+    }
+    const auto dot = path.find('.');
+    const std::string_view name = path.substr(0, dot);
+    const std::string_view rest =
+        dot == std::string_view::npos ? std::string_view() : path.substr(dot + 1);
+    return std::any_of(
+        layout->children.begin(), layout->children.end(), [&](const Placement& child) {
+            if (child.name != name) {
+                return false;
+            }
+            // Text fields and plain buttons hold nothing further.
+            return rest.empty() || (!child.symbol.empty() && resolves(child.symbol, rest));
+        });
+}
+
 const SymbolLayout* LayoutLibrary::find(std::string_view symbol) const {
     auto found = m_layouts.find(symbol);
     return found == m_layouts.end() ? nullptr : &found->second;

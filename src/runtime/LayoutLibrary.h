@@ -51,6 +51,11 @@ public:
     /// The layout of the symbol, or null.
     [[nodiscard]] const SymbolLayout* find(std::string_view symbol) const;
 
+    /// Whether the dotted path of instance names (`PlayerInfoHolder.myGameSound.allMusic`) can
+    /// lead from a clip of `symbol` to an object on some frames: each name placed somewhere in the
+    /// layout reached so far, through any of its placements.
+    [[nodiscard]] bool resolves(std::string_view symbol, std::string_view path) const;
+
     /// The one-frame layout of a button placed without a symbol of its own.
     [[nodiscard]] const SymbolLayout& plainButton() const { return m_plainButton; }
 

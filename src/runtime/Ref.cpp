@@ -30,6 +30,11 @@ Ref Ref::child(std::string_view name) const {
     return owner ? Ref(owner->findChild(name)) : Ref();
 }
 
+bool Ref::places(std::string_view name) const {
+    auto* owner = clip();
+    return owner && owner->layout().places(name);
+}
+
 Ref Ref::parent() const {
     auto* object = get();
     return object ? Ref(object->parent()) : Ref();

@@ -31,6 +31,9 @@ public:
 
     /// The child of that instance name, when this is a clip that has one now.
     [[nodiscard]] Ref child(std::string_view name) const;
+    /// Whether the target's layout places a child of that name on any of its frames; false for an
+    /// empty reference and for objects that hold no children.
+    [[nodiscard]] bool places(std::string_view name) const;
     [[nodiscard]] Ref operator[](std::string_view name) const { return child(name); }
     /// The clip this object stands in.
     [[nodiscard]] Ref parent() const;

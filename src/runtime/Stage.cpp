@@ -176,6 +176,16 @@ void Stage::callHandlers(HandlerList<Args...>& list, Args... args) {
     collect();
 }
 
+void Stage::noteUnknownName(const SymbolLayout& layout, std::string_view name) {
+    std::string unknown = layout.symbol + "." + std::string(name);
+    if (std::find(m_unknownNames.begin(), m_unknownNames.end(), unknown) != m_unknownNames.end()) {
+        return;
+    }
+    m_platform.log.write("no child '" + std::string(name) + "' on any frame of " + layout.symbol +
+                         ": a misspelt name in the code or the layout?");
+    m_unknownNames.push_back(std::move(unknown));
+}
+
 Ref Stage::find(std::string_view path) const {
     if (!m_root) {
         return {};

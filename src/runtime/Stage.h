@@ -94,6 +94,11 @@ public:
     [[nodiscard]] platform::Platform& platform() { return m_platform; }
     [[nodiscard]] const LayoutLibrary& layouts() const { return m_layouts; }
 
+    /// The names that were looked up in a clip whose layout places no child of that name on any
+    /// frame, as "SYMBOL.NAME", each once, in the order found: a misspelt name in the code or in
+    /// a layout. The first lookup of each also writes one line to the debug log.
+    [[nodiscard]] const std::vector<std::string>& unknownNames() const { return m_unknownNames; }
+
     /// Go-to steps one drain may run before the chain is taken for endless and dropped.
     static constexpr std::size_t kChainLimit = 100000;
 
@@ -109,6 +114,8 @@ private:
     [[nodiscard]] std::uint64_t tickSerial() const { return m_ticks; }
     /// Notes that the clip entered a frame, so that its action runs in turn.
     void noteEntry(Clip& clip, std::uint64_t serial);
+    /// Notes a lookup of a name that `layout` places nowhere.
+    void noteUnknownName(const SymbolLayout& layout, std::string_view name);
     /// After a go-to: completes its chain at once when no action is running.
     void afterCommand();
     std::unique_ptr<DisplayObject> create(Clip& parent, const Placement& placement, int index);
@@ -134,6 +141,7 @@ private:
     int m_depth = 0;
     bool m_touchPointMode = false;
     std::deque<Entry> m_queue;
+    std::vector<std::string> m_unknownNames;
     std::vector<std::unique_ptr<DisplayObject>> m_discarded;
     HandlerList<> m_tickHandlers;
     HandlerList<> m_mouseUpHandlers;

@@ -356,6 +356,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "probe: up\n"
                    "stopall\n"
                    "advert at https://ads.example.com/landing\n"
+                   "no child 'nowhere' on any frame of Root: a misspelt name in the code or the "
+                   "layout?\n"
                    "root frame = 3\n"
                    "root frame = 5\n"
                    "score text = game on\n"
