@@ -39,7 +39,8 @@ public:
     /// The address the view shows now (empty before the first load).
     [[nodiscard]] virtual std::string location() const = 0;
 
-    /// Sets the handler called with the new address each time the location changes.
+    /// Sets the handler called with the new address each time the location changes, between
+    /// ticks. The handler may destroy the view.
     virtual void onLocationChange(std::function<void(const std::string&)> handler) = 0;
 
     /// Shows the view over the stage or takes it away.

@@ -61,6 +61,11 @@ GameResults::GameResults(const runtime::ClipInit& init) : Clip(init) {
     frame(26, [this] { backKeyPause(); });
 }
 
+bool GameResults::showsResult(const runtime::Ref& overlay) {
+    const int frame = overlay.currentFrame();
+    return (frame >= 6 && frame <= 15) || (frame >= 21 && frame <= 25);
+}
+
 void GameResults::backKeyPause() {
     stop();
     platform().sound.stopAll();

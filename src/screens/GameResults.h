@@ -21,6 +21,10 @@ class GameResults : public runtime::Clip {
 public:
     explicit GameResults(const runtime::ClipInit& init);
 
+    /// Whether `overlay` stands in one of its result segments (completed, failed or world
+    /// completed), where the level it shows has ended; false when it is absent.
+    [[nodiscard]] static bool showsResult(const runtime::Ref& overlay);
+
 private:
     void backKeyPause();
     /// Sends the move drivers of the controls to rest, so that no sideways run goes on.

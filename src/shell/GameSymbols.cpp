@@ -1,5 +1,7 @@
 #include "shell/GameSymbols.h"
 
+#include "ads/AdsSymbols.h"
+#include "device/DeviceSymbols.h"
 #include "objects/ObjectSymbols.h"
 #include "play/ExitGameError.h"
 #include "play/Falling.h"
@@ -16,7 +18,11 @@ std::filesystem::path defaultAssetsFolder() {
     return BW_ASSETS_DIR;
 }
 
-void registerGameSymbols(runtime::SymbolRegistry& registry) {
+std::string defaultSite() {
+    return BW_SITE_URL;
+}
+
+void registerGameSymbols(runtime::SymbolRegistry& registry, const std::string& site) {
     registry.add<Root>(kRootSymbol);
     registry.add<Player1Infoholder>("Player1Infoholder");
     registry.add<play::ExitGameError>("ExitGameError");
@@ -29,6 +35,8 @@ void registerGameSymbols(runtime::SymbolRegistry& registry) {
     objects::registerPlatformSymbols(registry);
     objects::registerPusherSymbols(registry);
     screens::registerResultSymbols(registry);
+    device::registerDeviceSymbols(registry);
+    ads::registerAdvertSymbols(registry, site);
 }
 
 }  // namespace bw::shell

@@ -13,6 +13,7 @@
 #include "runtime/Clip.h"
 #include "runtime/Stage.h"
 #include "runtime/SymbolRegistry.h"
+#include "shell/GameSymbols.h"
 
 namespace bw::app::sim {
 namespace {
@@ -364,6 +365,28 @@ INSTANTIATE_TEST_SUITE_P(
                    "go\n"
                    "application ended\n",
                    0, ""},
+        ScriptCase{"KeysKeepAwakeAndWebViews",
+                   "tick\n"
+                   "print keys\n"
+                   "key back\n"
+                   "key other\n"
+                   "key back\n"
+                   "print keys\n"
+                   "print keys\n"
+                   "print awake\n"
+                   "print webviews\n"
+                   "tick 2\n"
+                   "play root\n"
+                   "tick\n"
+                   "print webviews\n"
+                   "goto root 5 stop\n"
+                   "print webviews\n",
+                   "back prevented\n"
+                   "other default\n"
+                   "back prevented\n"
+                   "awake = false\n"
+                   "webview detached 0 0 0 0\n",
+                   0, ""},
         ScriptCase{"FirstFailedExpectationEndsTheRun",
                    "# expectations that hold print nothing\n"
                    "tick\n"
@@ -477,6 +500,43 @@ TEST(ScenarioRunnerTest, TheSeedDecidesTheRandomNumbers) {
     EXPECT_EQ(runScript(script, seven).out, first);
     EXPECT_NE(runScript(script, eight).out, first);
     EXPECT_NE(runScript(script).out, first);
+}
+
+// The game's own classes on a device that reports "ARM", with the site reachable.
+TEST(ScenarioRunnerTest, GameOnArmPrintsItsKeysKeepAwakeAndBanner) {
+    SimOptions options;
+    options.architecture = "ARM";
+    options.siteUp = true;
+    std::ostringstream out;
+    std::ostringstream err;
+    ScenarioRunner runner(options, out, err);
+    std::istringstream script(
+        "tick 6\n"
+        "print webviews\n"
+        "key back\n"
+        "key other\n"
+        "print keys\n"
+        "print awake\n"
+        "app deactivate\n"
+        "print awake\n"
+        "location myAds.advertNano javascript:alert(1)\n"
+        "print opened\n"
+        "print webviews\n"
+        "print log\n"
+        "tick\n"
+        "print webviews\n");
+    EXPECT_EQ(runner.run(script), 0) << err.str();
+    const std::string banner =
+        "webview attached 0 718 480 80 " + shell::defaultSite() + "/titles/Bouncewick.html\n";
+    EXPECT_EQ(out.str(), banner +
+                             "back prevented\n"
+                             "other default\n"
+                             "awake = false\n"
+                             "awake = true\n"
+                             "removing advert\n"
+                             "launcher: dropped a javascript: address (only http:, https: and "
+                             "mailto: are opened)\n" +
+                             banner);
 }
 
 }  // namespace

@@ -64,8 +64,15 @@ TEST(HeadlessPlatformTest, TakesGiveOnlyWhatIsNew) {
         std::function<Lines(HeadlessPlatform&)> take;
     };
     const Case cases[] = {
-        {"opened", [](Platform& p, const std::string& s) { p.launcher.openExternally(s); },
-         [](HeadlessPlatform& h) { return h.launcher().takeOpened(); }},
+        {"opened",
+         [](Platform& p, const std::string& s) { p.launcher.openExternally("https://" + s); },
+         [](HeadlessPlatform& h) {
+             Lines hosts;
+             for (const auto& url : h.launcher().takeOpened()) {
+                 hosts.push_back(url.substr(8));
+             }
+             return hosts;
+         }},
         {"log lines", [](Platform& p, const std::string& s) { p.log.write(s); },
          [](HeadlessPlatform& h) { return h.log().takeLines(); }},
         {"sound events", [](Platform& p, const std::string& s) { p.sound.createSound(s)->play(1); },

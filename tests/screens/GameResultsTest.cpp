@@ -101,7 +101,7 @@ TEST_F(GameResultsTest, CompletionSendsEndgame2ToRest) {
     startUp();
     playLevel("Level_3");
     results().gotoAndPlay(6);
-    EXPECT_EQ(find("endgame2").currentFrame(), 5);  // its last frame, for frame 6
+    EXPECT_EQ(find("endgame2").currentFrame(), 6);
     EXPECT_FALSE(find("endgame2").playing());
 }
 

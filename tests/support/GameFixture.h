@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -29,7 +30,11 @@ protected:
         return library;
     }
 
-    GameFixture() {
+    GameFixture() : GameFixture(platform::headless::HeadlessPlatform::Options{}) {}
+
+    /// The game on a platform started as `options` say (architecture, site up or down).
+    explicit GameFixture(platform::headless::HeadlessPlatform::Options options)
+        : m_platform(std::move(options)) {
         shell::registerGameSymbols(m_registry);
         m_stage = std::make_unique<runtime::Stage>(m_platform.platform(), layouts(), m_registry,
                                                    shell::kRootSymbol);

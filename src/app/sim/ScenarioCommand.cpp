@@ -28,12 +28,15 @@ constexpr std::array<std::pair<std::string_view, runtime::InputEvent>, 5> kInput
     {"mouseup", runtime::InputEvent::MouseUp},
 }};
 
-constexpr std::array<std::pair<std::string_view, Verb>, 5> kPrintTopics{{
+constexpr std::array<std::pair<std::string_view, Verb>, 8> kPrintTopics{{
     {"audio", Verb::PrintAudio},
     {"writes", Verb::PrintWrites},
     {"records", Verb::PrintRecords},
     {"opened", Verb::PrintOpened},
     {"log", Verb::PrintLog},
+    {"keys", Verb::PrintKeys},
+    {"awake", Verb::PrintAwake},
+    {"webviews", Verb::PrintWebViews},
 }};
 
 template <typename T, std::size_t N>
@@ -131,7 +134,9 @@ void readPrint(const ScriptLine& line, ScenarioCommand& command) {
             command.verb = *topic;
             return;
         }
-        throw std::invalid_argument("print wants audio, writes, records, opened, log or PATH PROP");
+        throw std::invalid_argument(
+            "print wants audio, writes, records, opened, log, keys, awake, webviews "
+            "or PATH PROP");
     }
     command.path = line.word(1);
     command.property = readProperty(line.word(2));

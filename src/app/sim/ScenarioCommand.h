@@ -42,6 +42,9 @@ struct ScenarioCommand {
         PrintRecords,
         PrintOpened,
         PrintLog,
+        PrintKeys,
+        PrintAwake,
+        PrintWebViews,
     };
 
     Verb verb = Verb::Tick;

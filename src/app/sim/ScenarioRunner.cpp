@@ -17,6 +17,7 @@
 #include "platform/native/sqlite/SqliteRecordStore.h"
 #include "runtime/LayoutLibrary.h"
 #include "runtime/Stage.h"
+#include "runtime/Value.h"
 #include "shell/GameSymbols.h"
 
 namespace bw::app::sim {
@@ -26,6 +27,8 @@ struct ScenarioRunner::Session {
     RecordingRecordStore& records;
     std::function<std::map<std::string, std::string>()> allRecords;
     runtime::Stage& stage;
+    /// The key-downs since the last `print keys`, as that command prints them.
+    std::vector<std::string> keys;
 };
 
 namespace {
@@ -34,6 +37,23 @@ void printLines(std::ostream& out, const std::vector<std::string>& lines) {
     for (const auto& line : lines) {
         out << line << '\n';
     }
+}
+
+std::string keyLine(runtime::Key key, bool prevented) {
+    return std::string(key == runtime::Key::Back ? "back" : "other") +
+           (prevented ? " prevented" : " default");
+}
+
+std::string webViewLine(const platform::headless::HeadlessWebView& view) {
+    using runtime::value::numberToText;
+    const auto place = view.viewport().value_or(platform::headless::HeadlessWebView::Viewport{});
+    std::string line = std::string("webview ") + (view.attached() ? "attached " : "detached ") +
+                       numberToText(place.x) + ' ' + numberToText(place.y) + ' ' +
+                       numberToText(place.width) + ' ' + numberToText(place.height);
+    if (!view.location().empty()) {
+        line += ' ' + view.location();
+    }
+    return line;
 }
 
 }  // namespace
@@ -101,7 +121,7 @@ int ScenarioRunner::run(std::istream& script) {
             .random = parts.random,
         },
         layouts, m_classes, shell::kRootSymbol);
-    Session session{headless, records, {}, stage};
+    Session session{headless, records, {}, stage, {}};
     if (recordFile) {
         session.allRecords = [store = recordFile.get()] {
             std::map<std::string, std::string> listed;
@@ -211,7 +231,7 @@ ScenarioRunner::Outcome ScenarioRunner::execute(Session& session, const Scenario
             stage.deactivate();
             break;
         case Verb::KeyDown:
-            stage.keyDown(command.key);
+            session.keys.push_back(keyLine(command.key, stage.keyDown(command.key)));
             break;
         case Verb::Site:
             headless.network().setSiteUp(command.flag);
@@ -266,6 +286,17 @@ ScenarioRunner::Outcome ScenarioRunner::execute(Session& session, const Scenario
             break;
         case Verb::PrintLog:
             printLines(m_out, headless.log().takeLines());
+            break;
+        case Verb::PrintKeys:
+            printLines(m_out, std::exchange(session.keys, {}));
+            break;
+        case Verb::PrintAwake:
+            m_out << "awake = " << (headless.application().keepAwake() ? "true" : "false") << '\n';
+            break;
+        case Verb::PrintWebViews:
+            for (const auto* view : headless.network().liveWebViews()) {
+                m_out << webViewLine(*view) << '\n';
+            }
             break;
     }
     return ended() ? Outcome::Ended : Outcome::Go;

@@ -23,6 +23,7 @@ HeadlessPlatform::HeadlessPlatform() : HeadlessPlatform(Options{}) {}
 HeadlessPlatform::HeadlessPlatform(Options options)
     : m_records(m_log),
       m_network(m_events, options.siteUp),
+      m_launcher(m_log),
       m_application(options.architecture.empty() ? machineArchitecture()
                                                  : std::move(options.architecture)),
       m_random(options.seed) {}

@@ -1,0 +1,37 @@
+#include "device/QuiteGame1.h"
+
+#include "device/DeviceSteps.h"
+#include "platform/Platform.h"
+#include "runtime/Stage.h"
+
+namespace bw::device {
+
+QuiteGame1::QuiteGame1(const runtime::ClipInit& init) : Clip(init) {
+    frame(1, [this] { setVisible(false); });
+    frame(5, [this] {
+        stop();
+        if (registersDeviceHandlers(platform().application)) {
+            registerHandlers();
+        }
+    });
+}
+
+void QuiteGame1::registerHandlers() {
+    stage().activateHandlers().add(anchor(), "onActivate", [this] { wake(); });
+    stage().deactivateHandlers().add(anchor(), "onDeactivate", [this] { wake(); });
+    stage().keyDownHandlers().add(anchor(), "onKeyDown", [this](runtime::KeyEvent& event) {
+        if (event.key != runtime::Key::Back) {
+            return;
+        }
+        platform().sound.stopAll();
+        event.preventDefault();
+        pauseForDevice(root());
+    });
+}
+
+void QuiteGame1::wake() {
+    platform().sound.stopAll();
+    platform().application.setKeepAwake(true);
+}
+
+}  // namespace bw::device
