@@ -42,4 +42,11 @@ bool openableExternally(std::string_view url) {
                        [scheme](std::string_view allowed) { return sameLetters(scheme, allowed); });
 }
 
+std::string droppedAddressLine(std::string_view url) {
+    const auto scheme = addressScheme(url);
+    return scheme.empty() ? std::string("launcher: dropped an address without a scheme")
+                          : "launcher: dropped a " + std::string(scheme) +
+                                ": address (only http:, https: and mailto: are opened)";
+}
+
 }  // namespace bw::platform

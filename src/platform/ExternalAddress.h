@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace bw::platform {
@@ -12,5 +13,9 @@ namespace bw::platform {
 /// (mailto:), the scheme matched without regard to case. Everything else (javascript:, file:,
 /// ftp:, an address without a scheme) is dropped by the launchers.
 [[nodiscard]] bool openableExternally(std::string_view url);
+
+/// The debug log's line for a dropped `url`. It names the scheme only: the address itself may
+/// have come from a web page.
+[[nodiscard]] std::string droppedAddressLine(std::string_view url);
 
 }  // namespace bw::platform

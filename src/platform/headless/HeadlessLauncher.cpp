@@ -10,11 +10,7 @@ HeadlessLauncher::HeadlessLauncher(DebugLog& log) : m_log(log) {}
 
 void HeadlessLauncher::openExternally(const std::string& url) {
     if (!openableExternally(url)) {
-        // The address itself stays out of the log: it came from a web page.
-        const auto scheme = addressScheme(url);
-        m_log.write(scheme.empty() ? std::string("launcher: dropped an address without a scheme")
-                                   : "launcher: dropped a " + std::string(scheme) +
-                                         ": address (only http:, https: and mailto: are opened)");
+        m_log.write(droppedAddressLine(url));
         return;
     }
     m_opened.push_back(url);

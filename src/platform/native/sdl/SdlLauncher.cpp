@@ -2,17 +2,18 @@
 
 #include <SDL.h>
 
-#include "platform/ExternalUrl.h"
+#include "platform/ExternalAddress.h"
 
 namespace bw::platform::native {
 
 void SdlLauncher::openExternally(const std::string& url) {
     if (!openableExternally(url)) {
-        m_log.write("not opening '" + url.substr(0, 200) + "': only web and mail addresses open");
+        m_log.write(droppedAddressLine(url));
         return;
     }
     if (SDL_OpenURL(url.c_str()) != 0) {
-        m_log.write("cannot open '" + url.substr(0, 200) + "' (SDL: " + SDL_GetError() + ")");
+        m_log.write("launcher: the desktop cannot open a " + std::string(addressScheme(url)) +
+                    ": address (SDL: " + SDL_GetError() + ")");
     }
 }
 
