@@ -1,6 +1,7 @@
 #include "shell/GameSymbols.h"
 
 #include "objects/ObjectSymbols.h"
+#include "persist/PersistSymbols.h"
 #include "play/ExitGameError.h"
 #include "play/Falling.h"
 #include "play/GameLevel.h"
@@ -29,6 +30,7 @@ void registerGameSymbols(runtime::SymbolRegistry& registry) {
     objects::registerPlatformSymbols(registry);
     objects::registerPusherSymbols(registry);
     screens::registerResultSymbols(registry);
+    persist::registerPersistSymbols(registry);
 }
 
 }  // namespace bw::shell
