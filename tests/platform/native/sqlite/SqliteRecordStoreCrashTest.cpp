@@ -58,12 +58,12 @@ public:
             _exit(127);
         }
         close(pipeEnds[1]);
-        m_output = pipeEnds[0];
+        m_pipe = pipeEnds[0];
     }
 
     WriterRun(const WriterRun&) = delete;
     WriterRun& operator=(const WriterRun&) = delete;
-    ~WriterRun() { close(m_output); }
+    ~WriterRun() { close(m_pipe); }
 
     /// Kills the child and waits for it; whether SIGKILL was what ended it.
     bool kill() {
@@ -73,25 +73,39 @@ public:
         return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
     }
 
+    /// Waits until the child has reported its first write (or ended).
+    void awaitFirstWrite() {
+        while (m_output.find('\n') == std::string::npos && readSome()) {
+        }
+    }
+
     /// The last iteration the child reported as written, or -1; read after kill().
     long lastReported() {
-        std::string output;
-        char buffer[4096];
-        for (ssize_t got; (got = read(m_output, buffer, sizeof buffer)) > 0;) {
-            output.append(buffer, static_cast<std::size_t>(got));
+        while (readSome()) {
         }
         // A line cut by the kill does not count.
-        const auto end = output.rfind('\n');
+        const auto end = m_output.rfind('\n');
         if (end == std::string::npos) {
             return -1;
         }
-        const auto start = output.rfind('\n', end - 1);
-        return std::stol(output.substr(start == std::string::npos ? 0 : start + 1, end));
+        const auto start = m_output.rfind('\n', end - 1);
+        return std::stol(m_output.substr(start == std::string::npos ? 0 : start + 1));
     }
 
 private:
+    bool readSome() {
+        char buffer[4096];
+        const ssize_t got = read(m_pipe, buffer, sizeof buffer);
+        if (got <= 0) {
+            return false;
+        }
+        m_output.append(buffer, static_cast<std::size_t>(got));
+        return true;
+    }
+
     pid_t m_pid = -1;
-    int m_output = -1;
+    int m_pipe = -1;
+    std::string m_output;
 };
 
 TEST(SqliteRecordStoreCrashTest, EveryGroupIsWholeAfterAKillAtARandomMoment) {
@@ -107,6 +121,10 @@ TEST(SqliteRecordStoreCrashTest, EveryGroupIsWholeAfterAKillAtARandomMoment) {
     for (int run = 1; run <= 100; ++run) {
         SCOPED_TRACE("run " + std::to_string(run));
         WriterRun writer(file, run);
+        // Most kills come while the child writes; every tenth may come while it opens the file.
+        if (run % 10 != 0) {
+            writer.awaitFirstWrite();
+        }
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
         ASSERT_TRUE(writer.kill());
         const long last = writer.lastReported();
