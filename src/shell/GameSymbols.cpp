@@ -3,6 +3,7 @@
 #include "ads/AdsSymbols.h"
 #include "device/DeviceSymbols.h"
 #include "objects/ObjectSymbols.h"
+#include "persist/PersistSymbols.h"
 #include "play/ExitGameError.h"
 #include "play/Falling.h"
 #include "play/GameLevel.h"
@@ -37,6 +38,7 @@ void registerGameSymbols(runtime::SymbolRegistry& registry, const std::string& s
     screens::registerResultSymbols(registry);
     device::registerDeviceSymbols(registry);
     ads::registerAdvertSymbols(registry, site);
+    persist::registerPersistSymbols(registry);
 }
 
 }  // namespace bw::shell

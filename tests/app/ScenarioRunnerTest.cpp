@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/sim/ScenarioRunner.h"
 #include "app/sim/SimOptions.h"
@@ -477,13 +480,41 @@ TEST(ScenarioRunnerTest, RecordsFileIsSharedByTheRunsThatNameIt) {
     EXPECT_EQ(runScript(loading).out, "best text = none\n");
 }
 
-TEST(ScenarioRunnerTest, UnusableRecordsFileStopsTheRunBeforeTheScript) {
+TEST(ScenarioRunnerTest, DamagedRecordsFileIsKeptAsideAndTheRunGoesOnWithAFreshOne) {
     const auto folder = std::filesystem::path(::testing::TempDir()) / "scenario-bad-records";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "saved.db") << "not a database\n";
     SimOptions options;
     options.records = folder / "saved.db";
+    const RunResult result = runScript(
+        "tick 3\nplay root\ntick\nprint best text\ntouchbegin go\nprint log\nprint records\n",
+        options);
+    EXPECT_EQ(result.code, 0) << result.err;
+    // One line, on the error output and in the debug log, naming the file and where it went.
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+    EXPECT_NE(result.err.find((folder / "saved.db").string()), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("saved.db.damaged-"), std::string::npos) << result.err;
+    EXPECT_EQ(result.out, "best text = none\n" + result.err + "Best = 42\nName = Ann Lee\n");
+
+    std::vector<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename().string().starts_with("saved.db.damaged-")) {
+            std::ifstream in(entry.path());
+            kept.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+    }
+    EXPECT_EQ(kept, std::vector<std::string>{"not a database\n"});
+    EXPECT_EQ(runScript("tick\nprint best text\n", options).out, "best text = 42\n");
+}
+
+TEST(ScenarioRunnerTest, RecordsFileThatCannotBeMadeStopsTheRunBeforeTheScript) {
+    const auto folder = std::filesystem::path(::testing::TempDir()) / "scenario-no-records";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "saves") << "a file where the folder should be\n";
+    SimOptions options;
+    options.records = folder / "saves" / "saved.db";
     const RunResult result = runScript("print root exists\n", options);
     EXPECT_EQ(result.code, 2);
     EXPECT_EQ(result.out, "");

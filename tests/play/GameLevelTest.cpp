@@ -120,7 +120,7 @@ struct CompletionCase {
     const char* stars;
     const char* levelsAfter;
     const char* slotAfter;
-    const char* saveLabelFrame;  // the frame mySavedData is sent to, "" for no save
+    const char* saveLabelFrame;  // where mySavedData rests after the command, "" for no save
 };
 
 class CompletionTest : public GameLevelTest,
@@ -150,20 +150,20 @@ TEST_P(CompletionTest, CompletionUnlocksAndKeepsTheBestStarsByTextOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, CompletionTest,
     ::testing::Values(
-        CompletionCase{"unlocksNext", "Level_1", "1", "Level1_1", "0", "2", "2", "2", "27"},
-        CompletionCase{"alreadyAhead", "Level_1", "3", "Level1_1", "0", "0", "3", "0", "27"},
-        CompletionCase{"equalStarsRewrite", "Level_3", "3", "Level1_3", "2", "2", "4", "2", "27"},
+        CompletionCase{"unlocksNext", "Level_1", "1", "Level1_1", "0", "2", "2", "2", "22"},
+        CompletionCase{"alreadyAhead", "Level_1", "3", "Level1_1", "0", "0", "3", "0", "22"},
+        CompletionCase{"equalStarsRewrite", "Level_3", "3", "Level1_3", "2", "2", "4", "2", "22"},
         CompletionCase{"fewerStarsKeepSlot", "Level_3", "3", "Level1_3", "2", "1", "4", "2", ""},
         CompletionCase{"textOrderThreeAgainstTen", "Level_3", "9", "Level1_3", "3", "10", "9", "3",
                        ""},
         CompletionCase{"emptySlotAlwaysReplaced", "Level_3", "9", "Level1_3", "", "0", "9", "0",
-                       "27"},
+                       "22"},
         CompletionCase{"levelsAsDecimalText", "Level_2", "2.0", "Level1_2", "0", "1", "3", "1",
-                       "27"},
+                       "22"},
         CompletionCase{"worldTwoSymbolActsAsLevel22", "Level2_1", "22", "Level1_22", "1", "3", "23",
-                       "3", "27"},
+                       "3", "22"},
         CompletionCase{"worldTwoSymbolBelow22", "Level2_2", "5", "Level1_22", "0", "1", "5", "1",
-                       "27"}),
+                       "22"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameLevelTest, LastLevelOfWorldOneOpensWorldTwoOnceAndOnlyOnce) {
@@ -175,11 +175,11 @@ TEST_F(GameLevelTest, LastLevelOfWorldOneOpensWorldTwoOnceAndOnlyOnce) {
     EXPECT_EQ(field("Levels2").text(), "1");
     EXPECT_EQ(field("Levels").text(), "25");
     EXPECT_EQ(field("Level1_25").text(), "1");
-    EXPECT_EQ(saveStore().currentFrame(), 38);          // "reSaveLevel2"
+    EXPECT_EQ(saveStore().currentFrame(), 33);          // "saveData3", from "reSaveLevel2"
     EXPECT_EQ(find("GameResults").currentFrame(), 21);  // "Game25Complate"
     tick(4);
     EXPECT_EQ(level().currentFrame(), 10);
-    EXPECT_EQ(saveStore().currentFrame(), 27);  // "reSaveLevel1" on frame 10
+    EXPECT_EQ(saveStore().currentFrame(), 22);  // "saveData2", from "reSaveLevel1" on frame 10
     EXPECT_FALSE(find("playGame.player1.falling").playing());
 
     level().gotoAndStop("reTry");

@@ -12,8 +12,9 @@ TEST_F(RootTest, StartUpStopsSoundsLoadsHidesTheStoreAndReachesTheMenuOnTheFifth
     tick();
     EXPECT_EQ(audio(), std::vector<std::string>{"stopall"});
     tick();
-    EXPECT_EQ(find("PlayerInfoHolder.mySavedData").currentFrame(), 4);  // "loadData"
-    EXPECT_FALSE(find("PlayerInfoHolder.mySavedData").playing());
+    // "loadData" (frame 4) loads within the tick and plays on from frame 6.
+    EXPECT_EQ(find("PlayerInfoHolder.mySavedData").currentFrame(), 6);
+    EXPECT_TRUE(find("PlayerInfoHolder.mySavedData").playing());
     tick();
     EXPECT_EQ(find("root").currentFrame(), 4);
     EXPECT_TRUE(find("root").playing());

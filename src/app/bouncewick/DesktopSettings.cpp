@@ -51,8 +51,7 @@ DesktopSettings parse(const std::string& text) {
 }  // namespace
 
 DesktopSettings DesktopSettings::load(const fs::path& file, std::ostream& errors) {
-    std::error_code fault;
-    if (!fs::exists(fs::symlink_status(file, fault))) {
+    if (std::error_code missing; !fs::exists(fs::symlink_status(file, missing))) {
         return {};
     }
     std::string why;
@@ -72,12 +71,10 @@ DesktopSettings DesktopSettings::load(const fs::path& file, std::ostream& errors
     } catch (const std::exception& error) {
         why = error.what();
     }
-    std::string kept;
-    try {
-        kept = "; kept it as " + platform::keepAside(file).string();
-    } catch (const fs::filesystem_error& error) {
-        kept = "; cannot move it aside: " + error.code().message();
-    }
+    std::error_code fault;
+    const auto aside = platform::keepAside(file, fault);
+    const std::string kept =
+        aside ? "; kept it as " + aside->string() : "; cannot move it aside: " + fault.message();
     errors << "bouncewick: " << file.string() << " is no settings file (" << why << ")" << kept
            << "; using the default settings\n";
     return {};

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -97,11 +98,13 @@ int ScenarioRunner::run(std::istream& script) {
     });
     std::unique_ptr<platform::native::SqliteRecordStore> recordFile;
     if (m_options.records) {
-        recordFile = platform::native::SqliteRecordStore::open(*m_options.records, headless.log());
+        // What opening says (a damaged file kept aside) goes to the error output as well as into
+        // the debug log; the run goes on with a fresh store unless none could be made.
+        headless.log().setEcho([this](std::string_view line) { m_errors << line << '\n'; });
+        recordFile =
+            platform::native::SqliteRecordStore::openOrSetAside(*m_options.records, headless.log());
+        headless.log().setEcho(nullptr);
         if (!recordFile) {
-            for (const auto& line : headless.log().takeLines()) {
-                m_errors << line << '\n';
-            }
             return 2;
         }
     }

@@ -30,7 +30,9 @@ public:
     /// Sets the game up and runs the script to its end. Returns 0 when it ran and every
     /// expectation held (or the game ended the application, which prints "application ended"), 1
     /// at the first failed expectation, 2 for a line it cannot read, a bad layout or a records file
-    /// it cannot open. Each run starts the game afresh.
+    /// under which no store can be opened at all. A damaged records file is kept aside with one
+    /// line on the error output and in the debug log, and the run goes on with a fresh one. Each
+    /// run starts the game afresh.
     int run(std::istream& script);
 
 private:

@@ -80,7 +80,9 @@ std::string SimOptions::usage() {
            "                      [--assets DIR] SCRIPT\n"
            "Runs the game headless, then the script (\"-\" reads standard input), one command a\n"
            "line.\n"
-           "  --records FILE  keep the named local records in FILE (default: start empty)\n"
+           "  --records FILE  keep the named local records in FILE (default: start empty); a\n"
+           "                  damaged FILE is kept aside as FILE.damaged-TIME, then started "
+           "afresh\n"
            "  --arch NAME     the processor architecture the device reports (default: this one)\n"
            "  --site up|down  whether the reachability probes find the site (default: down)\n"
            "  --seed N        the seed of the random numbers (default: a fixed one)\n"
@@ -88,7 +90,8 @@ std::string SimOptions::usage() {
            "  --help          print this text\n"
            "  --version       print the version\n"
            "Exit status: 0 when every expectation held, 1 at the first failed expect, 2 for a\n"
-           "line that cannot be read, a bad asset or bad arguments.\n";
+           "line that cannot be read, a bad asset, bad arguments or a records FILE that cannot\n"
+           "be made.\n";
 }
 
 }  // namespace bw::app::sim

@@ -1,7 +1,12 @@
 #include "platform/native/sqlite/SqliteRecordStore.h"
 
+#include "platform/KeepAside.h"
+
 #include <sqlite3.h>
 
+#include <cstdio>
+#include <ctime>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -58,10 +63,12 @@ std::string columnText(sqlite3_stmt* statement, int column) {
     return text == nullptr ? std::string() : std::string(text, size);
 }
 
-// What PRAGMA quick_check finds wrong with the file, or nothing when it is sound.
+// What PRAGMA integrity_check finds wrong with the file, or nothing when it is sound. The full
+// check, not the quick one: it also finds an index that disagrees with its table, and the 95
+// records take no time to check.
 std::optional<std::string> damageIn(sqlite3* connection) {
     SqliteStatement check;
-    if (prepare(connection, "PRAGMA quick_check(1)", check) != SQLITE_OK ||
+    if (prepare(connection, "PRAGMA integrity_check(1)", check) != SQLITE_OK ||
         sqlite3_step(check.get()) != SQLITE_ROW) {
         return errorOf(connection);
     }
@@ -71,6 +78,19 @@ std::optional<std::string> damageIn(sqlite3* connection) {
     }
     return verdict;
 }
+
+// Switches the file to a write-ahead log; the journal mode it then has, or nothing on an error.
+std::optional<std::string> journalMode(sqlite3* connection) {
+    SqliteStatement mode;
+    if (prepare(connection, "PRAGMA journal_mode = WAL", mode) != SQLITE_OK ||
+        sqlite3_step(mode.get()) != SQLITE_ROW) {
+        return std::nullopt;
+    }
+    return columnText(mode.get(), 0);
+}
+
+// The files SQLite keeps beside a database, which belong to it.
+constexpr std::string_view kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
 
 // The columns of the records table, like kExpectedColumns, or nothing with the cause in `error`.
 std::optional<std::string> describeColumns(sqlite3* connection, std::string& error) {
@@ -106,6 +126,48 @@ std::optional<std::string> describeColumns(sqlite3* connection, std::string& err
     return description;
 }
 
+// Another program holding the file is no fault of the file.
+bool busy(sqlite3* connection) {
+    const int code = sqlite3_errcode(connection) & 0xff;
+    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+}
+
+struct Fault {
+    std::string cause;
+    bool fileAtFault;
+};
+
+// What keeps an existing file from serving as the record store, or nothing. Checked on a
+// connection that only reads, before anything may write to the file: SQLite removes the logs
+// beside a file it cannot read when a writing connection closes, and a damaged file must stay as
+// it is for whoever wants to rescue its records.
+std::optional<Fault> faultOf(const std::string& fileName, std::chrono::milliseconds busyTimeout) {
+    sqlite3* rawConnection = nullptr;
+    const int opened =
+        sqlite3_open_v2(fileName.c_str(), &rawConnection, SQLITE_OPEN_READONLY, nullptr);
+    const SqliteConnection connection(rawConnection);
+    sqlite3* db = connection.get();
+    if (opened != SQLITE_OK) {
+        return Fault{errorOf(db), !busy(db)};
+    }
+    sqlite3_busy_timeout(db, static_cast<int>(busyTimeout.count()));
+    if (const auto damage = damageIn(db)) {
+        return Fault{*damage, !busy(db)};
+    }
+    std::string error;
+    const auto columns = describeColumns(db, error);
+    if (!columns) {
+        return Fault{error, !busy(db)};
+    }
+    // No table yet is fine: it is made on opening.
+    if (!columns->empty() && *columns != kExpectedColumns) {
+        return Fault{
+            "table records has the columns (" + *columns + "), not (" + kExpectedColumns + ")",
+            true};
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 void CloseSqliteConnection::operator()(sqlite3* connection) const {
@@ -119,17 +181,61 @@ void FinalizeSqliteStatement::operator()(sqlite3_stmt* statement) const {
 std::unique_ptr<SqliteRecordStore> SqliteRecordStore::open(const std::filesystem::path& file,
                                                            DebugLog& log,
                                                            std::chrono::milliseconds busyTimeout) {
-    std::string fileName = utf8(file);
-    const auto fail = [&](const std::string& cause) {
-        log.write("record store: cannot open " + fileName + ": " + cause);
-        return std::unique_ptr<SqliteRecordStore>();
-    };
+    Attempt attempt = tryOpen(file, log, busyTimeout);
+    if (!attempt.store) {
+        log.write("record store: cannot open " + utf8(file) + ": " + attempt.cause);
+    }
+    return std::move(attempt.store);
+}
 
+std::unique_ptr<SqliteRecordStore> SqliteRecordStore::openOrSetAside(
+    const std::filesystem::path& file, DebugLog& log, std::chrono::system_clock::time_point now) {
+    const std::string fileName = utf8(file);
+    Attempt attempt = tryOpen(file, log, kDefaultBusyTimeout);
+    if (attempt.store) {
+        return std::move(attempt.store);
+    }
+    if (!attempt.fileAtFault) {
+        log.write("record store: cannot open " + fileName + ": " + attempt.cause);
+        return nullptr;
+    }
+
+    std::error_code error;
+    const auto aside = keepAside(file, error, kCompanionSuffixes, now);
+    if (!aside) {
+        log.write("record store: " + fileName + " is unusable (" + attempt.cause +
+                  ") and cannot be moved aside: " + error.message());
+        return nullptr;
+    }
+    Attempt fresh = tryOpen(file, log, kDefaultBusyTimeout);
+    if (!fresh.store) {
+        log.write("record store: " + fileName + " was unusable (" + attempt.cause +
+                  "); kept it as " + utf8(*aside) +
+                  ", but cannot start a fresh one: " + fresh.cause);
+        return nullptr;
+    }
+    log.write("record store: " + fileName + " was unusable (" + attempt.cause + "); kept it as " +
+              utf8(*aside) + " and started afresh");
+    return std::move(fresh.store);
+}
+
+SqliteRecordStore::Attempt SqliteRecordStore::tryOpen(const std::filesystem::path& file,
+                                                      DebugLog& log,
+                                                      std::chrono::milliseconds busyTimeout) {
+    std::string fileName = utf8(file);
+    std::error_code error;
     if (file.has_parent_path()) {
-        std::error_code error;
         std::filesystem::create_directories(file.parent_path(), error);
         if (error) {
-            return fail("cannot create its folder: " + error.message());
+            return {nullptr, "cannot create its folder: " + error.message(), false};
+        }
+    }
+    // Whatever stands under the file's name is to blame when opening fails; when nothing does,
+    // the folder is.
+    const bool fileExists = std::filesystem::exists(std::filesystem::symlink_status(file, error));
+    if (fileExists) {
+        if (auto fault = faultOf(fileName, busyTimeout)) {
+            return {nullptr, std::move(fault->cause), fault->fileAtFault};
         }
     }
 
@@ -138,43 +244,42 @@ std::unique_ptr<SqliteRecordStore> SqliteRecordStore::open(const std::filesystem
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     SqliteConnection connection(rawConnection);
     sqlite3* db = connection.get();
+    const auto fail = [&] { return Attempt{nullptr, errorOf(db), fileExists && !busy(db)}; };
     if (opened != SQLITE_OK) {
-        return fail(errorOf(db));
+        return fail();
     }
     sqlite3_busy_timeout(db, static_cast<int>(busyTimeout.count()));
-
-    // Checked before anything may write to the file: a damaged file stays as it is for whoever
-    // wants to rescue its records.
-    if (const auto damage = damageIn(db)) {
-        return fail(*damage);
-    }
     // SQLite quietly opens a write-protected file read-only; every write would then fail.
     if (sqlite3_db_readonly(db, "main") == 1) {
-        return fail("the file is read-only");
+        return {nullptr, "the file is read-only", true};
     }
-    if (execute(db, kCreateTable) != SQLITE_OK) {
-        return fail(errorOf(db));
+    // With a write-ahead log and a full sync at every commit, a group that was written survives a
+    // crash or a power cut right after it.
+    const auto mode = journalMode(db);
+    if (!mode) {
+        return fail();
     }
-    std::string error;
-    const auto columns = describeColumns(db, error);
-    if (!columns) {
-        return fail(error);
+    if (*mode != "wal") {
+        log.write("record store: " + fileName + " keeps its journal mode \"" + *mode +
+                  "\": no write-ahead log here");
     }
-    if (*columns != kExpectedColumns) {
-        return fail("table records has the columns (" + *columns + "), not (" + kExpectedColumns +
-                    ")");
+    if (execute(db, "PRAGMA synchronous = FULL") != SQLITE_OK ||
+        execute(db, kCreateTable) != SQLITE_OK) {
+        return fail();
     }
-
     SqliteStatement select;
     SqliteStatement insert;
     if (prepare(db, "SELECT gameinfo FROM records WHERE name = ?1", select) != SQLITE_OK ||
         prepare(db, "INSERT OR REPLACE INTO records(name, gameinfo) VALUES (?1, ?2)", insert) !=
             SQLITE_OK) {
-        return fail(errorOf(db));
+        return fail();
     }
 
-    return std::unique_ptr<SqliteRecordStore>(new SqliteRecordStore(
-        std::move(fileName), log, std::move(connection), std::move(select), std::move(insert)));
+    return {
+        std::unique_ptr<SqliteRecordStore>(new SqliteRecordStore(
+            std::move(fileName), log, std::move(connection), std::move(select), std::move(insert))),
+        {},
+        false};
 }
 
 SqliteRecordStore::SqliteRecordStore(std::string fileName, DebugLog& log,

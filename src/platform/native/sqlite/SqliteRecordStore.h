@@ -31,9 +31,11 @@ using SqliteConnection = std::unique_ptr<sqlite3, CloseSqliteConnection>;
 /// A SQLite prepared statement, finalized on destruction.
 using SqliteStatement = std::unique_ptr<sqlite3_stmt, FinalizeSqliteStatement>;
 
-/// The records in one SQLite database file, in the table `records(name, gameinfo)`. Every write is
-/// one transaction, so a written group survives the end of the application and a failed one leaves
-/// the file as it was. Several stores, in this process or others, may have the same file open.
+/// The records in one SQLite database file, in the table `records(name, gameinfo)`. The file keeps
+/// a write-ahead log and syncs fully at every commit; every write is one transaction, so a written
+/// group survives the end of the application, a crash or a power cut right after, and a failed one
+/// leaves the file as it was. Several stores, in this process or others, may have the same file
+/// open.
 class SqliteRecordStore final : public RecordStore {
 public:
     /// How long a store waits for another connection to the file to let go of it before failing.
@@ -46,6 +48,19 @@ public:
     static std::unique_ptr<SqliteRecordStore> open(
         const std::filesystem::path& file, DebugLog& log,
         std::chrono::milliseconds busyTimeout = kDefaultBusyTimeout);
+
+    /// Opens `file` as open() does, but a file that cannot serve as the record store (not a
+    /// database, truncated, failing its integrity check, unreadable, read-only, a table of other
+    /// columns, a folder) is kept aside, never deleted or overwritten: it and the files SQLite
+    /// keeps beside it are renamed in the same folder to "<file>.damaged-YYYYMMDDTHHMMSS" (local
+    /// time of `now`; "-2", "-3", ... appended while that name is taken), one line in `log` names
+    /// the file, why and where it was kept, and a fresh store opens under the original name.
+    /// Returns null, after one line in `log`, only when no store can be opened there at all: the
+    /// folder cannot be made or written, or another program holds the file locked. `log` must
+    /// outlive the store.
+    static std::unique_ptr<SqliteRecordStore> openOrSetAside(
+        const std::filesystem::path& file, DebugLog& log,
+        std::chrono::system_clock::time_point now = std::chrono::system_clock::now());
 
     /// The stored text, or nothing when it was never written or reading failed (then the log says
     /// why in one line).
@@ -60,6 +75,17 @@ public:
     std::vector<Record> all();
 
 private:
+    // The outcome of one try at opening: the store, or why not and whether the file under the
+    // name is to blame (rather than its folder or another program holding it).
+    struct Attempt {
+        std::unique_ptr<SqliteRecordStore> store;
+        std::string cause;
+        bool fileAtFault = false;
+    };
+
+    static Attempt tryOpen(const std::filesystem::path& file, DebugLog& log,
+                           std::chrono::milliseconds busyTimeout);
+
     SqliteRecordStore(std::string fileName, DebugLog& log, SqliteConnection connection,
                       SqliteStatement select, SqliteStatement insert);
 

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <ostream>
 #include <random>
 #include <string>
@@ -171,23 +174,25 @@ TEST_F(SqliteRecordStoreTest, GroupFailingHalfwayChangesNoneOfItsRecords) {
     EXPECT_EQ(reopened->read("music"), "on");
 }
 
-TEST_F(SqliteRecordStoreTest, FileLockedByAnotherConnectionFailsEachCallWithOneLine) {
+TEST_F(SqliteRecordStoreTest, FileHeldByAnotherWriterFailsTheWriteWithOneLineAndStillReads) {
     auto store = openStore(20ms);
     ASSERT_TRUE(store->write({{"best", "10"}}));
     RawConnection locker(m_file);
     locker.run("BEGIN EXCLUSIVE");
+    locker.run("INSERT OR REPLACE INTO records VALUES ('best', '50')");
 
     EXPECT_FALSE(store->write({{"best", "99"}, {"sound", "off"}}));
     EXPECT_EQ(m_log.lines.size(), 1u);
-    EXPECT_EQ(store->read("best"), std::nullopt);
-    EXPECT_EQ(m_log.lines.size(), 2u);
+    // The write-ahead log lets readers see the last commit while another connection writes.
+    EXPECT_EQ(store->read("best"), "10");
+    EXPECT_EQ(m_log.lines.size(), 1u);
 
     locker.run("ROLLBACK");
     EXPECT_EQ(store->read("best"), "10");
     EXPECT_EQ(store->read("sound"), std::nullopt);
     EXPECT_TRUE(store->write({{"sound", "off"}}));
     EXPECT_EQ(store->read("sound"), "off");
-    EXPECT_EQ(m_log.lines.size(), 2u);
+    EXPECT_EQ(m_log.lines.size(), 1u);
 }
 
 struct UnusableFile {
@@ -266,6 +271,206 @@ TEST_P(SqliteRecordStoreOpenTest, RefusesTheFileWithOneLineAndLeavesItAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(Unusable, SqliteRecordStoreOpenTest, testing::ValuesIn(kUnusableFiles),
                          [](const auto& info) { return std::string(info.param.label); });
+
+// 2026-12-24 10:15:00 local time, the moment of every damaged file's finding below.
+std::chrono::system_clock::time_point findingTime() {
+    std::tm local{};
+    local.tm_year = 2026 - 1900;
+    local.tm_mon = 11;
+    local.tm_mday = 24;
+    local.tm_hour = 10;
+    local.tm_min = 15;
+    local.tm_isdst = -1;
+    return std::chrono::system_clock::from_time_t(std::mktime(&local));
+}
+
+constexpr const char* kStamp = ".damaged-20261224T101500";
+
+fs::path named(const fs::path& file, const std::string& suffix) {
+    fs::path result = file;
+    result += suffix;
+    return result;
+}
+
+// What stands under a path, to compare before and after: the bytes of a file, or the names and
+// bytes of a folder's files.
+std::string contentOf(const fs::path& path) {
+    if (!fs::is_directory(path)) {
+        return readBytes(path);
+    }
+    std::string listing;
+    for (const auto& entry : fs::directory_iterator(path)) {
+        listing += entry.path().filename().string() + ":" + readBytes(entry.path()) + ";";
+    }
+    return listing;
+}
+
+struct DamagedFile {
+    const char* label;
+    void (*spoil)(const fs::path& file);
+};
+
+void PrintTo(const DamagedFile& damaged, std::ostream* out) {
+    *out << damaged.label;
+}
+
+const DamagedFile kDamagedFiles[] = {
+    {"RandomBytes",
+     [](const fs::path& file) {
+         fs::create_directories(file.parent_path());
+         writeBytes(file, randomBytes(8192));
+     }},
+    {"TruncatedDatabase",
+     [](const fs::path& file) {
+         createDatabase(file,
+                        "PRAGMA page_size = 4096;"
+                        "CREATE TABLE records(name TEXT PRIMARY KEY, gameinfo TEXT NOT NULL);"
+                        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                        "WHERE i < 200) INSERT INTO records SELECT 'name' || i, "
+                        "printf('%.100c', 'x') FROM n;");
+         fs::resize_file(file, fs::file_size(file) / 2);
+     }},
+    {"FolderWhereTheFileShouldBe",
+     [](const fs::path& file) {
+         fs::create_directories(file);
+         writeBytes(file / "inside.txt", "a player's own file");
+     }},
+    // The quick check passes this one: only the full check compares an index with its table.
+    {"IndexDisagreeingWithItsTable",
+     [](const fs::path& file) {
+         createDatabase(file,
+                        "CREATE TABLE records(name TEXT PRIMARY KEY, gameinfo TEXT NOT NULL);"
+                        "CREATE INDEX by_text ON records(gameinfo);"
+                        "INSERT INTO records VALUES ('a', '1'), ('b', '2'), ('c', '3');"
+                        "PRAGMA writable_schema = ON;"
+                        "UPDATE sqlite_master SET sql = 'CREATE INDEX by_text ON records(name)' "
+                        "WHERE name = 'by_text';");
+     }},
+    {"TableWithOtherColumns",
+     [](const fs::path& file) {
+         createDatabase(file, "CREATE TABLE records(id INTEGER PRIMARY KEY, score INTEGER)");
+     }},
+    // The logs beside a damaged database belong to it and go aside with it.
+    {"DamagedWithItsLogs",
+     [](const fs::path& file) {
+         fs::create_directories(file.parent_path());
+         writeBytes(file, randomBytes(4096));
+         writeBytes(named(file, "-wal"), "the log of the damaged file");
+         writeBytes(named(file, "-shm"), "its shared memory");
+     }},
+};
+
+class SqliteRecordStoreSetAsideTest : public SqliteRecordStoreTest,
+                                      public testing::WithParamInterface<DamagedFile> {};
+
+TEST_P(SqliteRecordStoreSetAsideTest, KeepsTheDamagedFileAsideAndStartsAFreshStore) {
+    GetParam().spoil(m_file);
+    std::map<std::string, std::string> before;
+    // The shared-memory index is scratch space that SQLite rebuilds; it only has to go along.
+    const bool hadIndex = fs::exists(named(m_file, "-shm"));
+    for (const char* suffix : {"", "-wal"}) {
+        if (fs::exists(named(m_file, suffix))) {
+            before[suffix] = contentOf(named(m_file, suffix));
+        }
+    }
+
+    auto store = SqliteRecordStore::openOrSetAside(m_file, m_log, findingTime());
+
+    ASSERT_NE(store, nullptr);
+    const fs::path aside = named(m_file, kStamp);
+    ASSERT_EQ(m_log.lines.size(), 1u);
+    EXPECT_NE(m_log.lines[0].find(m_file.string() + " "), std::string::npos) << m_log.lines[0];
+    EXPECT_NE(m_log.lines[0].find(aside.string()), std::string::npos) << m_log.lines[0];
+    for (const auto& [suffix, content] : before) {
+        EXPECT_TRUE(contentOf(named(aside, suffix)) == content) << "kept as it was: " << suffix;
+    }
+    EXPECT_EQ(fs::exists(named(aside, "-shm")), hadIndex);
+    EXPECT_EQ(store->read("best"), std::nullopt);
+    ASSERT_TRUE(store->write({{"best", "10"}}));
+    store.reset();
+
+    EXPECT_EQ(openStore()->read("best"), "10");
+    for (const auto& [suffix, content] : before) {
+        EXPECT_TRUE(contentOf(named(aside, suffix)) == content) << "kept as it was: " << suffix;
+    }
+    EXPECT_EQ(m_log.lines.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Damaged, SqliteRecordStoreSetAsideTest, testing::ValuesIn(kDamagedFiles),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(SqliteRecordStoreTest, DamagedFileNeverTakesTheNameOfOneKeptBefore) {
+    kDamagedFiles[0].spoil(m_file);
+    writeBytes(named(m_file, kStamp), "kept first");
+    writeBytes(named(m_file, std::string(kStamp) + "-2-wal"), "log of the second");
+    const std::string damaged = readBytes(m_file);
+
+    ASSERT_NE(SqliteRecordStore::openOrSetAside(m_file, m_log, findingTime()), nullptr);
+
+    EXPECT_EQ(readBytes(named(m_file, kStamp)), "kept first");
+    EXPECT_EQ(readBytes(named(m_file, std::string(kStamp) + "-2-wal")), "log of the second");
+    EXPECT_FALSE(fs::exists(named(m_file, std::string(kStamp) + "-2")));
+    EXPECT_TRUE(readBytes(named(m_file, std::string(kStamp) + "-3")) == damaged);
+    ASSERT_EQ(m_log.lines.size(), 1u);
+    EXPECT_NE(m_log.lines[0].find(std::string(kStamp) + "-3"), std::string::npos);
+}
+
+TEST_F(SqliteRecordStoreTest, SoundFileKeepsItsRecordsAndStaysWhereItIs) {
+    ASSERT_TRUE(openStore()->write({{"best", "10"}, {"empty", ""}}));
+    for (int run = 0; run < 2; ++run) {
+        auto store = SqliteRecordStore::openOrSetAside(m_file, m_log, findingTime());
+        ASSERT_NE(store, nullptr);
+        EXPECT_EQ(store->read("best"), "10");
+        EXPECT_EQ(store->read("empty"), "");
+    }
+    EXPECT_TRUE(m_log.lines.empty()) << m_log.lines.front();
+    for (const auto& entry : fs::directory_iterator(m_file.parent_path())) {
+        EXPECT_EQ(entry.path().string().find(".damaged-"), std::string::npos) << entry.path();
+    }
+}
+
+TEST_F(SqliteRecordStoreTest, FileKeepsAWriteAheadLog) {
+    auto store = openStore();
+    ASSERT_TRUE(store->write({{"best", "10"}}));
+    EXPECT_TRUE(fs::exists(named(m_file, "-wal")));
+
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(m_file.c_str(), &raw), SQLITE_OK);
+    const SqliteConnection connection(raw);
+    sqlite3_stmt* rawMode = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(raw, "PRAGMA journal_mode", -1, &rawMode, nullptr), SQLITE_OK);
+    const SqliteStatement mode(rawMode);
+    ASSERT_EQ(sqlite3_step(rawMode), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(rawMode, 0)), "wal");
+}
+
+TEST_F(SqliteRecordStoreTest, NoStoreAtAllWhenTheFolderCannotBeMade) {
+    writeBytes(m_file.parent_path(), "a file where the folder should be");
+
+    EXPECT_EQ(SqliteRecordStore::openOrSetAside(m_file, m_log, findingTime()), nullptr);
+
+    ASSERT_EQ(m_log.lines.size(), 1u);
+    EXPECT_NE(m_log.lines[0].find(m_file.string()), std::string::npos) << m_log.lines[0];
+    EXPECT_EQ(readBytes(m_file.parent_path()), "a file where the folder should be");
+}
+
+TEST_F(SqliteRecordStoreTest, FileHeldByAnotherProgramIsNotTakenForDamaged) {
+    // Without a write-ahead log, a writer holding the file shuts every reader out.
+    createDatabase(m_file,
+                   "CREATE TABLE records(name TEXT PRIMARY KEY, gameinfo TEXT NOT NULL);"
+                   "INSERT INTO records VALUES ('best', '10');");
+    const std::string before = readBytes(m_file);
+    RawConnection locker(m_file);
+    locker.run("BEGIN EXCLUSIVE");
+
+    EXPECT_EQ(SqliteRecordStore::openOrSetAside(m_file, m_log, findingTime()), nullptr);
+
+    ASSERT_EQ(m_log.lines.size(), 1u);
+    EXPECT_NE(m_log.lines[0].find("locked"), std::string::npos) << m_log.lines[0];
+    locker.run("ROLLBACK");
+    EXPECT_EQ(readBytes(m_file), before);
+    EXPECT_FALSE(fs::exists(named(m_file, kStamp)));
+}
 
 }  // namespace
 }  // namespace bw::platform::native
