@@ -1,5 +1,6 @@
 #include "shell/GameSymbols.h"
 
+#include "audio/AudioSymbols.h"
 #include "objects/ObjectSymbols.h"
 #include "play/ExitGameError.h"
 #include "play/Falling.h"
@@ -29,6 +30,7 @@ void registerGameSymbols(runtime::SymbolRegistry& registry) {
     objects::registerPlatformSymbols(registry);
     objects::registerPusherSymbols(registry);
     screens::registerResultSymbols(registry);
+    audio::registerAudioSymbols(registry);
 }
 
 }  // namespace bw::shell
