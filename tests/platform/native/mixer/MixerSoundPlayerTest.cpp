@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -62,10 +63,12 @@ void writeTone(const fs::path& file, int milliseconds) {
     }
 }
 
-/// A sounds folder of its own with a short tone `Blip` (40 ms) and a long one `Hum` (20 s).
+/// A sounds folder of its own with a short tone `Blip` (40 ms) and a long one `Hum` (20 s), played
+/// through SDL's dummy audio driver, which mixes in real time into nothing.
 class MixerSoundPlayerTest : public ::testing::Test {
 protected:
     MixerSoundPlayerTest() {
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
         m_folder = fs::temp_directory_path() /
                    ("bw-mixer-" + std::to_string(::getpid()) + "-" +
                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -110,7 +113,6 @@ protected:
 };
 
 TEST_F(MixerSoundPlayerTest, OpensTheDummyDeviceAndSaysThatNothingIsHeard) {
-    ASSERT_STREQ(std::getenv("SDL_AUDIODRIVER"), "dummy");
     EXPECT_TRUE(player().deviceOpen());
     EXPECT_EQ(m_log.lines,
               std::vector<std::string>{
@@ -230,10 +232,9 @@ TEST_F(MixerSoundPlayerTest, AMissingOrBrokenAssetIsSilentWithOneLineAndOthersSt
 }
 
 TEST_F(MixerSoundPlayerTest, WithoutADeviceOneLineAndEverythingElseWorksSilently) {
-    const std::string driver = std::getenv("SDL_AUDIODRIVER") ? std::getenv("SDL_AUDIODRIVER") : "";
     ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     player();
-    ::setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
 
     EXPECT_FALSE(player().deviceOpen());
     ASSERT_EQ(m_log.lines.size(), 1U);
