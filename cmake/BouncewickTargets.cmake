@@ -33,14 +33,13 @@ function(bw_add_test name)
     if(NOT sources)
         return()
     endif()
-    add_executable(${name} ${sources})
+    add_executable(${name} ${sources} "${CMAKE_SOURCE_DIR}/tests/support/TestMain.cpp")
     target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests")
-    target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest_main)
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest)
     target_compile_definitions(${name} PRIVATE
         BW_ASSETS_DIR="${BW_ASSETS_DIR}"
         BW_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"
-        BW_FONT_FILE="${BW_FONT_FILE}")
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-        PROPERTIES ENVIRONMENT
-            "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-home")
+        BW_FONT_FILE="${BW_FONT_FILE}"
+        BW_TEST_HOME="${CMAKE_BINARY_DIR}/test-home")
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endfunction()

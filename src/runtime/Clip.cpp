@@ -142,7 +142,7 @@ void Clip::runEntry(std::uint64_t serial) {
         if (sound.frame == m_frame) {
             auto made = stage().platform().sound.createSound(sound.asset);
             if (auto channel = made->play(sound.playCount)) {
-                channel->setVolume(sound.volume);
+                channel->setVolume(frameSoundVolume(sound));
             }
         }
     }

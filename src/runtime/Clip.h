@@ -85,6 +85,11 @@ protected:
     [[nodiscard]] Ref at(std::string_view path) const;
     /// The machine under the stage: sound, records, network and the rest.
     [[nodiscard]] platform::Platform& platform() const;
+    /// The volume, 0 to 1, at which a sound placed on the current frame starts: the layout's own,
+    /// unless the game class reads it from elsewhere.
+    [[nodiscard]] virtual double frameSoundVolume(const FrameSound& sound) const {
+        return sound.volume;
+    }
 
     void addOwnBounds(std::optional<Rect>& box) const override;
     void addChildBounds(std::optional<Rect>& box) const override;

@@ -1,6 +1,7 @@
 #include "shell/GameSymbols.h"
 
 #include "ads/AdsSymbols.h"
+#include "audio/AudioSymbols.h"
 #include "device/DeviceSymbols.h"
 #include "objects/ObjectSymbols.h"
 #include "persist/PersistSymbols.h"
@@ -39,6 +40,7 @@ void registerGameSymbols(runtime::SymbolRegistry& registry, const std::string& s
     device::registerDeviceSymbols(registry);
     ads::registerAdvertSymbols(registry, site);
     persist::registerPersistSymbols(registry);
+    audio::registerAudioSymbols(registry);
 }
 
 }  // namespace bw::shell

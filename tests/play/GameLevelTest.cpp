@@ -17,7 +17,8 @@ TEST_F(GameLevelTest, AttemptStartsOnFrameOneAndRestsOnFrameThree) {
     field("inGameScore").setText("12");
     audio();
     stage().root()->gotoAndStop("Level_3");
-    EXPECT_EQ(audio(), std::vector<std::string>{"stopall"});
+    EXPECT_EQ(audio(),
+              (std::vector<std::string>{"stopall", "start PlayMusic loops=999 volume=0.4"}));
     EXPECT_EQ(find("PlayerInfoHolder.myGameSound.allMusic").currentFrame(), 6);  // "msxPlayMusic"
     EXPECT_TRUE(find("PlayerInfoHolder.myGameSound.allMusic").playing());
     tick(3);

@@ -59,20 +59,20 @@ TEST_F(Player1Test, BoxesSitAtTheFeetAndTheLandingSoundBoxFollowsItsTwoStates) {
     EXPECT_EQ(boxOf("Player1Base"), at(-14, -6, 28, 6));
     EXPECT_EQ(boxOf("Player1Box"), at(-20, -60, 40, 60));
     EXPECT_EQ(soundBox().currentFrame(), 1);
-    EXPECT_EQ(boxOf("Player1SoundB"), at(-14, -4, 28, 10));
+    EXPECT_EQ(boxOf("Player1SoundB"), at(-14, -4, 28, 19));
     soundBox().gotoAndStop(6);
     EXPECT_EQ(boxOf("Player1SoundB"), at(-14, -60, 28, 10));
     soundBox().gotoAndStop(5);
-    EXPECT_EQ(boxOf("Player1SoundB"), at(-14, -4, 28, 10));
+    EXPECT_EQ(boxOf("Player1SoundB"), at(-14, -4, 28, 19));
 }
 
 class PoseBoundsTest : public Player1Test, public ::testing::WithParamInterface<const char*> {};
 
 // The walls and some pushers test the whole character, so no pose may reach beyond the body
-// box and the landing-sound box.
+// box and the landing-sound box, which reaches 15 pixels below the feet.
 TEST_P(PoseBoundsTest, PoseStaysInsideTheCharacterBoxes) {
     start();
-    const runtime::Rect outer = runtime::Rect::fromSize(kPlayerX - 20, kPlayerY - 60, 40, 66);
+    const runtime::Rect outer = runtime::Rect::fromSize(kPlayerX - 20, kPlayerY - 60, 40, 75);
     controller().gotoAndPlay(GetParam());
     for (int ticks = 0; ticks < 90; ++ticks) {
         const auto bounds = player().get()->bounds();

@@ -1,0 +1,59 @@
+#include "audio/_2SoundEffects.h"
+
+#include "platform/Platform.h"
+
+namespace bw::audio {
+
+_2SoundEffects::_2SoundEffects(const runtime::ClipInit& init) : Clip(init) {
+    frame(5, [this] { stop(); });
+    frame(6, [this] {
+        start(m_bouncedDown, "BouncedDown");
+        play();
+    });
+    frame(10, [this] { goBack(); });
+    frame(11, [this] {
+        start(m_jumpBasic, "JumpBasic");
+        play();
+    });
+    frame(15, [this] { goBack(); });
+    frame(16, [this] {
+        start(m_jumpHard, "JumpHard");
+        play();
+    });
+    frame(20, [this] { goBack(); });
+    frame(26, [this] {
+        start(m_landing, "LandingSoundSoft");
+        stop();
+    });
+    frame(31, [this] {
+        start(m_longJump, "LongJump");
+        play();
+    });
+    frame(35, [this] { goBack(); });
+    frame(41, [this] {
+        start(m_spendMoney, "SpendMoney");
+        play();
+    });
+    frame(45, [this] { goBack(); });
+    for (int stopFrame = 50; stopFrame <= 75; stopFrame += 5) {
+        frame(stopFrame, [this] { goBack(); });
+    }
+}
+
+double _2SoundEffects::frameSoundVolume(const runtime::FrameSound& /*sound*/) const {
+    return volume();
+}
+
+void _2SoundEffects::start(SoundSlot& slot, const std::string& asset) {
+    slot.start(platform().sound, asset, 1, volume());
+}
+
+double _2SoundEffects::volume() const {
+    return root()["PlayerInfoHolder"]["saveSoundFX"].number();
+}
+
+void _2SoundEffects::goBack() {
+    gotoAndPlay(1);
+}
+
+}  // namespace bw::audio

@@ -1,0 +1,31 @@
+#include "audio/_4SoundMusic.h"
+
+#include "platform/Platform.h"
+
+namespace bw::audio {
+
+_4SoundMusic::_4SoundMusic(const runtime::ClipInit& init) : Clip(init) {
+    frame(5, [this] { stop(); });
+    frame(6, [this] {
+        m_playMusic.start(platform().sound, "PlayMusic", kPlayMusicLoops, volume());
+        play();
+    });
+    frame(10, [this] { stop(); });
+    frame(11, [this] { play(); });
+    frame(15, [this] { stop(); });
+    frame(16, [this] {
+        m_musicBosst.start(platform().sound, "MusicBosst", 1, volume());
+        play();
+    });
+    frame(20, [this] { stop(); });
+}
+
+double _4SoundMusic::frameSoundVolume(const runtime::FrameSound& /*sound*/) const {
+    return volume();
+}
+
+double _4SoundMusic::volume() const {
+    return root()["PlayerInfoHolder"]["saveMusicFX"].number();
+}
+
+}  // namespace bw::audio

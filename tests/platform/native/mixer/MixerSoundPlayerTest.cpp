@@ -1,0 +1,306 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <array>
+#include <atomic>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <memory>
+#include <numbers>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/native/mixer/MixerSoundPlayer.h"
+
+namespace bw::platform::native {
+namespace {
+
+namespace fs = std::filesystem;
+
+class RecordingLog final : public DebugLog {
+public:
+    void write(std::string_view line) override { lines.emplace_back(line); }
+
+    std::vector<std::string> lines;
+};
+
+/// Writes a mono 16-bit tone of `milliseconds` as a WAV file; the mixer tells formats by their
+/// content, so the file may carry the .ogg name that the player asks for.
+void writeTone(const fs::path& file, int milliseconds) {
+    constexpr std::uint32_t kRate = 44100;
+    const auto samples = static_cast<std::uint32_t>(kRate * milliseconds / 1000);
+    std::ofstream out(file, std::ios::binary);
+    const auto put32 = [&](std::uint32_t value) {
+        out.write(reinterpret_cast<const char*>(&value), 4);
+    };
+    const auto put16 = [&](std::uint16_t value) {
+        out.write(reinterpret_cast<const char*>(&value), 2);
+    };
+    out.write("RIFF", 4);
+    put32(36 + samples * 2);
+    out.write("WAVEfmt ", 8);
+    put32(16);
+    put16(1);
+    put16(1);
+    put32(kRate);
+    put32(kRate * 2);
+    put16(2);
+    put16(16);
+    out.write("data", 4);
+    put32(samples * 2);
+    for (std::uint32_t i = 0; i < samples; ++i) {
+        put16(static_cast<std::uint16_t>(
+            static_cast<std::int16_t>(8000 * std::sin(2 * std::numbers::pi * 440 * i / kRate))));
+    }
+}
+
+/// A sounds folder of its own with a short tone `Blip` (40 ms) and a long one `Hum` (20 s), played
+/// through SDL's dummy audio driver, which mixes in real time into nothing.
+class MixerSoundPlayerTest : public ::testing::Test {
+protected:
+    MixerSoundPlayerTest() {
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        m_folder = fs::temp_directory_path() /
+                   ("bw-mixer-" + std::to_string(::getpid()) + "-" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(m_folder);
+        writeTone(m_folder / "Blip.ogg", 40);
+        writeTone(m_folder / "Hum.ogg", 20000);
+    }
+    ~MixerSoundPlayerTest() override {
+        std::error_code ignored;
+        fs::remove_all(m_folder, ignored);
+    }
+
+    MixerSoundPlayer& player() {
+        if (!m_player) {
+            m_player = std::make_unique<MixerSoundPlayer>(m_folder, m_log);
+        }
+        return *m_player;
+    }
+
+    /// Starts a new sound of `asset` and gives its mixer channel.
+    int start(const std::string& asset, int playCount = 1) {
+        m_channels.push_back(player().createSound(asset)->play(playCount));
+        return channelOf(*m_channels.back());
+    }
+    static int channelOf(SoundChannel& channel) {
+        auto* mixer = dynamic_cast<MixerChannel*>(&channel);
+        return mixer ? mixer->number() : -1;
+    }
+
+    /// Waits, for a few seconds at most, until the mixer channel has ended.
+    static bool waitUntilEnded(int channel) {
+        for (int waited = 0; waited < 5000 && Mix_Playing(channel) != 0; waited += 5) {
+            SDL_Delay(5);
+        }
+        return Mix_Playing(channel) == 0;
+    }
+
+    fs::path m_folder;
+    RecordingLog m_log;
+    std::unique_ptr<MixerSoundPlayer> m_player;
+    std::vector<std::unique_ptr<SoundChannel>> m_channels;
+};
+
+TEST_F(MixerSoundPlayerTest, OpensTheDummyDeviceAndSaysThatNothingIsHeard) {
+    EXPECT_TRUE(player().deviceOpen());
+    EXPECT_EQ(m_log.lines,
+              std::vector<std::string>{
+                  "sound: the dummy audio driver plays into nothing; the game is silent"});
+}
+
+TEST_F(MixerSoundPlayerTest, EveryStartPlaysOnAChannelOfItsOwnHoweverManyThereAre) {
+    std::set<int> channels;
+    for (int i = 0; i < 40; ++i) {
+        channels.insert(start("Hum", 999));
+    }
+    EXPECT_EQ(channels.size(), 40U);
+    EXPECT_FALSE(channels.contains(-1));
+    EXPECT_EQ(Mix_Playing(-1), 40);
+    // Dropping the sounds and their channels leaves them playing.
+    m_channels.clear();
+    EXPECT_EQ(Mix_Playing(-1), 40);
+}
+
+TEST_F(MixerSoundPlayerTest, StopAllHaltsEveryChannelAndLaterStartsPlayAgain) {
+    start("Hum", 999);
+    start("Hum");
+    start("Blip");
+    ASSERT_GE(Mix_Playing(-1), 2);
+    player().stopAll();
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    const int again = start("Hum");
+    EXPECT_EQ(Mix_Playing(again), 1);
+}
+
+class LoopCountTest : public MixerSoundPlayerTest, public ::testing::WithParamInterface<int> {};
+
+// Every channel counts what the mixer plays on it, from before the start on, so that the whole
+// output of the start is seen.
+TEST_P(LoopCountTest, APlayCountOfNPlaysTheSoundNTimes) {
+    player();
+    static std::array<std::atomic<long>, 64> mixed;
+    const int channels = Mix_AllocateChannels(-1);
+    ASSERT_LE(channels, static_cast<int>(mixed.size()));
+    for (int channel = 0; channel < channels; ++channel) {
+        mixed[static_cast<std::size_t>(channel)] = 0;
+        Mix_RegisterEffect(
+            channel,
+            [](int chan, void* /*stream*/, int len, void* /*udata*/) {
+                mixed[static_cast<std::size_t>(chan)] += len;
+            },
+            nullptr, nullptr);
+    }
+    Mix_Chunk* reference = Mix_LoadWAV((m_folder / "Blip.ogg").string().c_str());
+    ASSERT_NE(reference, nullptr);
+    const long length = static_cast<long>(reference->alen);
+    Mix_FreeChunk(reference);
+
+    const int channel = start("Blip", GetParam());
+    ASSERT_GE(channel, 0);
+    ASSERT_TRUE(waitUntilEnded(channel));
+    EXPECT_EQ(mixed[static_cast<std::size_t>(channel)].load(), GetParam() * length);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, LoopCountTest, ::testing::Values(1, 2, 5));
+
+struct VolumeCase {
+    double volume;
+    int mixed;
+};
+
+class VolumeTest : public MixerSoundPlayerTest, public ::testing::WithParamInterface<VolumeCase> {};
+
+TEST_P(VolumeTest, VolumeOfZeroToOneMapsOntoTheMixerRange) {
+    const int channel = start("Hum");
+    ASSERT_GE(channel, 0);
+    EXPECT_EQ(Mix_Volume(channel, -1), MIX_MAX_VOLUME);  // a start begins at full volume
+    m_channels.back()->setVolume(GetParam().volume);
+    EXPECT_EQ(Mix_Volume(channel, -1), GetParam().mixed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Volumes, VolumeTest,
+                         ::testing::Values(VolumeCase{0, 0}, VolumeCase{0.4, 51},
+                                           VolumeCase{0.6, 77}, VolumeCase{1, MIX_MAX_VOLUME},
+                                           VolumeCase{1.5, MIX_MAX_VOLUME}, VolumeCase{-0.2, 0},
+                                           VolumeCase{std::numeric_limits<double>::quiet_NaN(),
+                                                      0}));
+
+TEST_F(MixerSoundPlayerTest, AnEndedStartNoLongerReachesTheChannelThatAnotherStartTook) {
+    const int first = start("Blip");
+    ASSERT_TRUE(waitUntilEnded(first));
+    auto& ended = *m_channels.back();
+    ended.setVolume(0.25);
+    const int second = start("Hum");
+    ASSERT_EQ(second, first) << "the free channel is taken again";
+    EXPECT_EQ(Mix_Volume(second, -1), MIX_MAX_VOLUME);
+    ended.setVolume(0);
+    EXPECT_EQ(Mix_Volume(second, -1), MIX_MAX_VOLUME);
+}
+
+TEST_F(MixerSoundPlayerTest, AnAssetIsReadOnceAndKeptForEveryLaterSound) {
+    start("Hum");
+    fs::remove(m_folder / "Hum.ogg");
+    const int later = start("Hum");
+    EXPECT_GE(later, 0);
+    EXPECT_EQ(Mix_Playing(later), 1);
+}
+
+TEST_F(MixerSoundPlayerTest, AMissingOrBrokenAssetIsSilentWithOneLineAndOthersStillPlay) {
+    std::ofstream(m_folder / "Broken.ogg") << "not a sound at all";
+    player();
+    m_log.lines.clear();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(start("Missing"), -1);
+        EXPECT_EQ(start("Broken"), -1);
+        m_channels.back()->setVolume(0.5);
+    }
+    ASSERT_EQ(m_log.lines.size(), 2U);
+    EXPECT_NE(m_log.lines[0].find("Missing.ogg"), std::string::npos);
+    EXPECT_NE(m_log.lines[1].find("Broken.ogg"), std::string::npos);
+    EXPECT_GE(start("Blip"), 0);
+}
+
+TEST_F(MixerSoundPlayerTest, WithoutADeviceOneLineAndEverythingElseWorksSilently) {
+    ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    player();
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+
+    EXPECT_FALSE(player().deviceOpen());
+    ASSERT_EQ(m_log.lines.size(), 1U);
+    EXPECT_TRUE(m_log.lines[0].starts_with("sound: no audio")) << m_log.lines[0];
+    EXPECT_EQ(start("Hum", 999), -1);
+    m_channels.back()->setVolume(0.4);
+    player().stopAll();
+    SDL_Event added{};
+    added.type = SDL_AUDIODEVICEADDED;
+    player().handle(added);
+    EXPECT_EQ(start("Blip"), -1);
+    EXPECT_EQ(m_log.lines.size(), 1U);
+}
+
+TEST_F(MixerSoundPlayerTest, ARemovedDeviceSilencesEverythingAndADeviceBackSoundsAgain) {
+    const int playing = start("Hum", 999);
+    ASSERT_GE(playing, 0);
+    SDL_Event removed{};
+    removed.type = SDL_AUDIODEVICEREMOVED;
+    removed.adevice.iscapture = 0;
+    player().handle(removed);
+    EXPECT_FALSE(player().deviceOpen());
+    m_channels.back()->setVolume(0.3);
+    EXPECT_EQ(start("Blip"), -1);
+    player().stopAll();
+    player().handle(removed);
+
+    SDL_Event microphone{};
+    microphone.type = SDL_AUDIODEVICEADDED;
+    microphone.adevice.iscapture = 1;
+    player().handle(microphone);
+    EXPECT_FALSE(player().deviceOpen());
+
+    SDL_Event added{};
+    added.type = SDL_AUDIODEVICEADDED;
+    player().handle(added);
+    ASSERT_TRUE(player().deviceOpen());
+    const int again = start("Hum");
+    ASSERT_GE(again, 0);
+    EXPECT_EQ(Mix_Playing(again), 1);
+    EXPECT_EQ(m_log.lines.back(), "sound: an audio device is back");
+}
+
+TEST_F(MixerSoundPlayerTest, SoundsAndChannelsOutlivingThePlayerStaySilent) {
+    auto sound = player().createSound("Hum");
+    auto channel = sound->play(1);
+    m_player.reset();
+    channel->setVolume(0.5);
+    auto late = sound->play(3);
+    late->setVolume(1);
+    EXPECT_EQ(channelOf(*late), -1);
+}
+
+TEST_F(MixerSoundPlayerTest, EveryOneOfTheGamesSoundsDecodes) {
+    const fs::path sounds = fs::path(BW_ASSETS_DIR) / "sounds";
+    MixerSoundPlayer game(sounds, m_log);
+    m_log.lines.clear();
+    for (const char* asset :
+         {"Click", "StarSoundSFX", "StarWin2", "CompleteSFX", "StarWin3", "FailedPoints",
+          "BouncedDown", "JumpBasic", "JumpHard", "LandingSoundSoft", "LongJump", "SpendMoney",
+          "CoinSound", "PlayMusic", "MusicBosst", "IntroMusic"}) {
+        auto channel = game.createSound(asset)->play(1);
+        EXPECT_GE(channelOf(*channel), 0) << asset;
+    }
+    EXPECT_EQ(m_log.lines, std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace bw::platform::native
