@@ -29,6 +29,7 @@ void registerGameSymbols(runtime::SymbolRegistry& registry) {
     objects::registerPlatformSymbols(registry);
     objects::registerPusherSymbols(registry);
     screens::registerResultSymbols(registry);
+    screens::registerMenuSymbols(registry);
 }
 
 }  // namespace bw::shell
