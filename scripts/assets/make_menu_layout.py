@@ -61,9 +61,12 @@ def level_page(world, frames):
         x = GRID_LEFT + column * CELL_WIDTH
         y = GRID_TOP + row * CELL_HEIGHT
         badge = "LevelStarsFirst" if number == 1 else "LevelStars"
+        # World 1 leaves its first button as placed and shows it once the world is open.
+        shown = not (world == 1 and number == 1)
         children += [
             text(f"LevelNumb_{number}", frames, x, y, BOX_WIDTH, 22, f"Level {number}"),
-            button(f"selectBtn_{number}", frames, x, y + 24, BOX_WIDTH, 48, str(number)),
+            button(f"selectBtn_{number}", frames, x, y + 24, BOX_WIDTH, 48, str(number),
+                   visible=shown),
             clip(f"LevelStar_{number}", badge, frames, x, y + 76),
         ]
     if world == 1:
