@@ -9,23 +9,12 @@ using runtime::InputEvent;
 
 GamePauseMenu::GamePauseMenu(const runtime::ClipInit& init) : Clip(init) {
     frame(1, [this] { play(); });
-    frame(5, [this] {
-        stop();
-        armOpener();
-    });
+    frame(5, [this] { stop(); });
     frame(6, [this] {
         stop();
         stage().setTouchPointMode(true);
         armButtons();
     });
-}
-
-void GamePauseMenu::armOpener() {
-    // The opener stands on the closed frames only, so the press that opens the dialog cannot
-    // reach it a second time.
-    const auto opener = child("quitBtn");
-    opener.on(InputEvent::Click, *this, "myQuitButton", [this] { gotoAndPlay(6); });
-    opener.on(InputEvent::TouchBegin, *this, "myQuitButton2", [this] { gotoAndPlay(6); });
 }
 
 void GamePauseMenu::armButtons() {

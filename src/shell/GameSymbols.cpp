@@ -41,6 +41,7 @@ void registerGameSymbols(runtime::SymbolRegistry& registry, const std::string& s
     ads::registerAdvertSymbols(registry, site);
     persist::registerPersistSymbols(registry);
     audio::registerAudioSymbols(registry);
+    screens::registerMenuSymbols(registry);
 }
 
 }  // namespace bw::shell

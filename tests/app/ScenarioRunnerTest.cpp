@@ -559,10 +559,11 @@ TEST(ScenarioRunnerTest, GameOnArmPrintsItsKeysKeepAwakeAndBanner) {
     EXPECT_EQ(runner.run(script), 0) << err.str();
     const std::string banner =
         "webview attached 0 718 480 80 " + shell::defaultSite() + "/titles/Bouncewick.html\n";
+    // On the menu the quit button's back-key handler keeps the screen awake at once.
     EXPECT_EQ(out.str(), banner +
                              "back prevented\n"
                              "other default\n"
-                             "awake = false\n"
+                             "awake = true\n"
                              "awake = true\n"
                              "removing advert\n"
                              "launcher: dropped a javascript: address (only http:, https: and "

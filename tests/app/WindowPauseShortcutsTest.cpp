@@ -58,7 +58,8 @@ TEST_F(WindowPauseShortcutsTest, BackPausesALevelThenClosesTheQuitDialogAndOther
     route(escape());
     EXPECT_EQ(overlayFrame(), 20);
 
-    stage().input(find("GameResults.gamePause.quitMenu.quitBtn"), runtime::InputEvent::Click);
+    stage().input(find("GameResults.gamePause.quitMenu.openTick.selectBtn"),
+                  runtime::InputEvent::Click);
     tick(kSettle);
     ASSERT_EQ(find(PauseShortcuts::kQuitDialog).currentFrame(), PauseShortcuts::kQuitDialogOpen);
     route(escape());

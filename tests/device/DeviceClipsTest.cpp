@@ -183,13 +183,14 @@ TEST_F(DeviceFixture, OnTheMenuOnlyEndgame1AnswersAndNothingPauses) {
     ASSERT_EQ(find("root").currentFrame(), 5);
     audio();
 
-    // Quite3's registrations ended with it: one stop of the sounds, from endgame1's handler.
+    // Quite3's registrations ended with it. endgame1 stops the sounds on all three events, the
+    // menu's quit button on deactivate and the back key only.
     stage().deactivate();
-    EXPECT_EQ(stopAlls(), 1);
+    EXPECT_EQ(stopAlls(), 2);
     stage().activate();
     EXPECT_EQ(stopAlls(), 1);
     EXPECT_TRUE(stage().keyDown(Key::Back));
-    EXPECT_EQ(stopAlls(), 1);
+    EXPECT_EQ(stopAlls(), 2);
     EXPECT_EQ(find("root").currentFrame(), 5);
     EXPECT_FALSE(m_platform.application().exitRequested());
 }
@@ -308,7 +309,7 @@ TEST_F(DeviceFixture, QuitDialogEndsTheApplicationAtOnce) {
     playLevel();
     stage().keyDown(Key::Back);
     letPauseRest();
-    stage().input(find("GameResults.gamePause.quitMenu.quitBtn"), InputEvent::Click);
+    stage().input(find("GameResults.gamePause.quitMenu.openTick.selectBtn"), InputEvent::Click);
     audio();
     stage().input(find("GameResults.gamePause.quitMenu.SelectBtn2"), InputEvent::TouchBegin);
     EXPECT_TRUE(m_platform.application().exitRequested());

@@ -8,28 +8,47 @@ using runtime::InputEvent;
 class GamePauseMenuTest : public ResultsFixture {
 protected:
     runtime::Ref dialog() { return find("GameResults.gamePause.quitMenu"); }
-    void openDialog(InputEvent event) {
+    static constexpr const char* kOpener = "GameResults.gamePause.quitMenu.openTick.selectBtn";
+    static constexpr const char* kCloser = "GameResults.gamePause.quitMenu.closeTick.selectBtn";
+    void openDialog() {
         stage().setTouchPointMode(false);
-        press("GameResults.gamePause.quitMenu.quitBtn", event);
+        press(kOpener, InputEvent::Click);
     }
 };
 
-TEST_F(GamePauseMenuTest, RestsClosedOnThePauseScreenAndOpensFromItsQuitButton) {
+TEST_F(GamePauseMenuTest, RestsClosedOnThePauseScreenAndItsTickBoxesOpenAndCloseIt) {
     startUp();
     playLevel("Level_3");
     pause();
     EXPECT_EQ(dialog().currentFrame(), 5);
     EXPECT_FALSE(dialog().playing());
     EXPECT_FALSE(dialog()["SelectBtn1"]);
-    for (auto event : {InputEvent::Click, InputEvent::TouchBegin}) {
-        openDialog(event);
+    EXPECT_FALSE(dialog()["closeTick"]);
+    for (const char* closer : {"GameResults.gamePause.quitMenu.SelectBtn3", kCloser}) {
+        openDialog();
         EXPECT_EQ(dialog().currentFrame(), 6);
         EXPECT_FALSE(dialog().playing());
         EXPECT_TRUE(stage().touchPointMode());
-        EXPECT_FALSE(dialog()["quitBtn"]);
-        press("GameResults.gamePause.quitMenu.SelectBtn3", InputEvent::Click);
-        EXPECT_EQ(dialog().currentFrame(), 5);
+        EXPECT_FALSE(dialog()["openTick"]);
+        ASSERT_TRUE(find(kCloser));
+        press(closer, InputEvent::Click);
+        EXPECT_EQ(dialog().currentFrame(), 5) << closer;
+        EXPECT_FALSE(dialog().playing());
+        EXPECT_FALSE(dialog()["SelectBtn1"]);
+        EXPECT_TRUE(find(kOpener));
     }
+}
+
+TEST_F(GamePauseMenuTest, TheTickBoxesAnswerClicksOnly) {
+    startUp();
+    playLevel("Level_3");
+    pause();
+    press(kOpener, InputEvent::TouchBegin);
+    press(kOpener, InputEvent::MouseDown);
+    EXPECT_EQ(dialog().currentFrame(), 5);
+    openDialog();
+    press(kCloser, InputEvent::TouchBegin);
+    EXPECT_EQ(dialog().currentFrame(), 6);
 }
 
 struct DialogCase {
@@ -47,7 +66,7 @@ TEST_P(GamePauseMenuButtonTest, TheFirstTwoEndTheApplicationAndTheThirdClosesThe
     startUp();
     playLevel("Level_3");
     pause();
-    openDialog(InputEvent::Click);
+    openDialog();
     forget();
     press(std::string("GameResults.gamePause.quitMenu.") + GetParam().button, GetParam().event);
     EXPECT_EQ(m_platform.application().exitRequested(), GetParam().quits);
@@ -55,7 +74,7 @@ TEST_P(GamePauseMenuButtonTest, TheFirstTwoEndTheApplicationAndTheThirdClosesThe
               GetParam().quits ? std::vector<std::string>{"stopall"} : std::vector<std::string>{});
     EXPECT_EQ(dialog().currentFrame(), GetParam().quits ? 6 : 5);
     EXPECT_FALSE(dialog().playing());
-    EXPECT_EQ(static_cast<bool>(dialog()["quitBtn"]), !GetParam().quits);
+    EXPECT_EQ(static_cast<bool>(dialog()["openTick"]), !GetParam().quits);
     // Nothing is saved on the way out.
     EXPECT_EQ(commandsTo("mySavedData"), std::vector<std::string>{});
 }

@@ -56,7 +56,7 @@ TEST_F(GamePathsTest, PauseScreenAndQuitDialogNameOnlyPlacedObjects) {
     press("GameResults.pauseButton.SelectBtn");
     press("GameResults.gamePause.SelectBtn2");
     press("GameResults.pauseButton.SelectBtn");
-    press("GameResults.gamePause.quitMenu.quitBtn");
+    press("GameResults.gamePause.quitMenu.openTick.selectBtn");
     press("GameResults.gamePause.quitMenu.SelectBtn3");
     press("GameResults.gamePause.SelectBtn1");
     press("GameResults.pauseButton.SelectBtn");

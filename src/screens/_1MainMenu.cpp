@@ -1,0 +1,204 @@
+#include "screens/_1MainMenu.h"
+
+#include "runtime/Value.h"
+
+namespace bw::screens {
+
+using runtime::InputEvent;
+
+namespace {
+
+std::string numbered(const char* prefix, int number) {
+    return prefix + std::to_string(number);
+}
+
+/// The badge frame of `stars` (1 to 3) for level `level`: level 1's badge is one frame ahead.
+int badgeFrame(int level, int stars) {
+    return level == 1 ? 5 + stars : 6 + stars;
+}
+
+}  // namespace
+
+const MenuWorld _1MainMenu::kWorlds[3] = {
+    {1, "Levels", "Level1_", "Level_", "play1_"},
+    {2, "Levels2", "Level2_", "Level2_", "play2_"},
+    {3, "Levels3", "Level3_", "Level3_", "play3_"},
+};
+
+_1MainMenu::_1MainMenu(const runtime::ClipInit& init) : Clip(init) {
+    frame(1, [this] { play(); });
+    frame(4, [this] {
+        stop();
+        child("LevelBtn").on(InputEvent::Click, *this, "myLevelButton", [this] {
+            gotoAndStop("LevelSelect1");
+        });
+        child("coinsBtn").on(InputEvent::Click, *this, "myCoinsButton", [this] {
+            gotoAndPlay("coinsPage");
+        });
+    });
+    frame(5, [this] {
+        stop();
+        continueWorld(kWorlds[0]);
+    });
+    frame(7, [this] {
+        stop();
+        writeProgress(kWorlds[0]);
+        hideLevels(2);
+        nextFrame();
+    });
+    frame(8, [this] {
+        stop();
+        openLevels(kWorlds[0]);
+        play();
+    });
+    frame(10, [this] {
+        stop();
+        setBadges(kWorlds[0]);
+        play();
+    });
+    frame(11, [this] {
+        stop();
+        armStep("selectBack1", "mySelectBack1", 4);
+        armStep("selectNext1", "mySelectNext1", 12);
+        armLevelButtons(kWorlds[0]);
+    });
+    frame(12, [this] { nextFrame(); });
+    frame(13, [this] {
+        stop();
+        writeProgress(kWorlds[1]);
+        hideLevels(1);
+        nextFrame();
+        child("hardGrp").setVisible(false);
+    });
+    frame(14, [this] {
+        stop();
+        openLevels(kWorlds[1]);
+        play();
+    });
+    frame(16, [this] {
+        stop();
+        setBadges(kWorlds[1]);
+        play();
+    });
+    frame(17, [this] {
+        stop();
+        child("selectNext2").setVisible(false);
+        armStep("selectBack2", "mySelectBack2", 7);
+        armLevelButtons(kWorlds[1]);
+    });
+    frame(18, [this] {
+        stop();
+        continueWorld(kWorlds[1]);
+    });
+    frame(19, [this] { nextFrame(); });
+    frame(20, [this] {
+        stop();
+        writeProgress(kWorlds[2]);
+        hideLevels(1);
+        nextFrame();
+    });
+    frame(21, [this] {
+        stop();
+        openLevels(kWorlds[2]);
+        play();
+    });
+    frame(23, [this] {
+        stop();
+        setBadges(kWorlds[2]);
+        play();
+    });
+    frame(24, [this] {
+        stop();
+        armStep("selectBack3", "mySelectBack3", 12);
+        armLevelButtons(kWorlds[2]);
+    });
+    frame(25, [this] {
+        stop();
+        continueWorld(kWorlds[2]);
+    });
+    frame(26, [this] {
+        child("totalGameScore").setText(root()["PlayerInfoHolder"]["inGameScore"].text());
+        root()["PlayerInfoHolder"]["myGameSound"]["gameEffects"].gotoAndPlay("sfxSendMoney");
+        play();
+    });
+    frame(30, [this] {
+        stop();
+        child("selectReturn").on(InputEvent::Click, *this, "mySelectReturn", [this] {
+            gotoAndPlay(1);
+        });
+        for (int number = 1; number <= 4; ++number) {
+            child(numbered("BUYBTN", number))
+                .on(InputEvent::Click, *this, numbered("BuyButton_", number), [] {});
+        }
+    });
+}
+
+runtime::Ref _1MainMenu::counter(const MenuWorld& world) const {
+    return root()["PlayerInfoHolder"][world.counter];
+}
+
+void _1MainMenu::writeProgress(const MenuWorld& world) {
+    child("LevelScore")["Score"].setText(runtime::value::join(counter(world).text(), " / 30"));
+}
+
+void _1MainMenu::hideLevels(int first) {
+    for (int level = first; level <= kLevelsPerPage; ++level) {
+        child(numbered("LevelNumb_", level)).setVisible(false);
+        child(numbered("selectBtn_", level)).setVisible(false);
+    }
+}
+
+void _1MainMenu::openLevels(const MenuWorld& world) {
+    const auto highest = counter(world);
+    for (int level = 1; level <= kLevelsPerPage; ++level) {
+        if (!highest.atLeast(level)) {
+            continue;
+        }
+        // World 1's first level keeps its number and badge as they stand; only its button shows.
+        if (level == 1 && world.number == 1) {
+            child("selectBtn_1").setVisible(true);
+            continue;
+        }
+        const auto badge = child(numbered("LevelStar_", level));
+        badge.setVisible(true);
+        child(numbered("selectBtn_", level)).setVisible(true);
+        child(numbered("LevelNumb_", level)).setVisible(true);
+        badge.gotoAndPlay(6);
+    }
+}
+
+void _1MainMenu::setBadges(const MenuWorld& world) {
+    const auto store = root()["PlayerInfoHolder"];
+    for (int level = 1; level <= kLevelsPerPage; ++level) {
+        const auto best = store[numbered(world.bestPrefix, level)];
+        for (int stars = 1; stars <= 3; ++stars) {
+            if (best.equals(stars)) {
+                child(numbered("LevelStar_", level)).gotoAndStop(badgeFrame(level, stars));
+            }
+        }
+    }
+}
+
+void _1MainMenu::armLevelButtons(const MenuWorld& world) {
+    for (int level = 1; level <= kLevelsPerPage; ++level) {
+        child(numbered("selectBtn_", level))
+            .on(InputEvent::Click, *this, numbered(world.handlerPrefix, level),
+                [this, label = numbered(world.levelPrefix, level)] { root().gotoAndStop(label); });
+    }
+}
+
+void _1MainMenu::continueWorld(const MenuWorld& world) {
+    const auto highest = counter(world);
+    for (int level = 1; level <= kLevelsPerPage; ++level) {
+        if (highest.equals(level)) {
+            root().gotoAndStop(numbered(world.levelPrefix, level));
+            return;
+        }
+    }
+}
+
+void _1MainMenu::armStep(const char* button, const char* handler, int frame) {
+    child(button).on(InputEvent::Click, *this, handler, [this, frame] { gotoAndStop(frame); });
+}
+
+}  // namespace bw::screens
