@@ -44,20 +44,29 @@ constexpr int kChannelTolerance = 24;
 constexpr double kMostDifferent = 0.002;
 
 /// The game's own layouts with level 1 replaced by a showcase that holds every kind of level
-/// object on one screen.
-fs::path showcaseLayouts() {
-    static const fs::path folder = [] {
-        const fs::path made = fs::temp_directory_path() / ("bw-golden-" + std::to_string(getpid()));
-        fs::remove_all(made);
-        fs::copy(fs::path(BW_ASSETS_DIR) / "symbols", made, fs::copy_options::recursive);
+/// object on one screen, copied to a folder of their own for as long as the tests run.
+class Showcase {
+public:
+    Showcase() : m_folder(fs::temp_directory_path() / ("bw-golden-" + std::to_string(getpid()))) {
+        fs::remove_all(m_folder);
+        fs::copy(fs::path(BW_ASSETS_DIR) / "symbols", m_folder, fs::copy_options::recursive);
         for (const auto& file : fs::directory_iterator(kGoldenDir / "showcase")) {
-            fs::copy_file(file.path(), made / "levels" / file.path().filename(),
+            fs::copy_file(file.path(), m_folder / "levels" / file.path().filename(),
                           fs::copy_options::overwrite_existing);
         }
-        return made;
-    }();
-    return folder;
-}
+    }
+    Showcase(const Showcase&) = delete;
+    Showcase& operator=(const Showcase&) = delete;
+    ~Showcase() { fs::remove_all(m_folder); }
+
+    static const fs::path& layouts() {
+        static const Showcase showcase;
+        return showcase.m_folder;
+    }
+
+private:
+    fs::path m_folder;
+};
 
 struct Scene {
     const char* name;
@@ -98,7 +107,7 @@ std::string show(const Scene& scene) {
 class WindowGoldenPictureTest : public ::testing::TestWithParam<Scene> {
 protected:
     void SetUp() override {
-        m_layouts.loadFolder(showcaseLayouts());
+        m_layouts.loadFolder(Showcase::layouts());
         shell::registerGameSymbols(m_registry);
         m_platform = std::make_unique<platform::headless::HeadlessPlatform>();
         m_stage =
