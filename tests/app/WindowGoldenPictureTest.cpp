@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Scene{"level_world2_tilt",
                             [](runtime::Stage& stage) { startLevel(stage, "Level2_1", "0", 5); }},
                       Scene{"level_world3",
-                            [](runtime::Stage& stage) { startLevel(stage, "Level3_1", "1", 40); }},
+                            [](runtime::Stage& stage) { startLevel(stage, "Level3_1", "1", 10); }},
                       Scene{"completed_three_stars",
                             [](runtime::Stage& stage) {
                                 startLevel(stage, "Level_3", "1", 4);
