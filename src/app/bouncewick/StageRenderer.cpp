@@ -1,6 +1,8 @@
 #include "app/bouncewick/StageRenderer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "platform/StageSize.h"
 #include "runtime/DisplayObject.h"
@@ -19,19 +21,49 @@ SDL_FRect toSdl(const runtime::Rect& box) {
             static_cast<float>(box.width()), static_cast<float>(box.height())};
 }
 
+/// The window pixels per stage pixel that the renderer's logical size gives.
+double renderScale(SDL_Renderer& renderer) {
+    float scaleX = 0;
+    float scaleY = 0;
+    SDL_RenderGetScale(&renderer, &scaleX, &scaleY);
+    return scaleX > 0 ? scaleX : 1;
+}
+
 }  // namespace
 
 StageRenderer::StageRenderer(SDL_Renderer& renderer, const std::filesystem::path& fontFile,
                              std::ostream& errors)
-    : m_renderer(renderer), m_texts(renderer, fontFile, kPointSize, errors) {}
+    : StageRenderer(renderer, fontFile, ArtLibrary(), errors) {}
+
+StageRenderer::StageRenderer(SDL_Renderer& renderer, const std::filesystem::path& fontFile,
+                             ArtLibrary art, std::ostream& errors)
+    : m_renderer(renderer),
+      m_texts(renderer, fontFile, kPointSize, errors),
+      m_art(std::move(art)),
+      m_artCache(renderer, errors) {
+    if (!m_art.empty()) {
+        m_artTexts =
+            std::make_unique<TextCache>(renderer, m_art.font().empty() ? fontFile : m_art.font(),
+                                        kArtPointSize, errors, kArtOutline, kArtOutlineColour);
+    }
+}
 
 void StageRenderer::draw(const runtime::Stage& stage) {
+    const double scale = renderScale(m_renderer);
+    m_texts.setScale(scale);
+    m_artCache.setScale(scale);
+    if (m_artTexts) {
+        m_artTexts->setScale(scale);
+    }
     SDL_SetRenderDrawColor(&m_renderer, kBarColour.r, kBarColour.g, kBarColour.b, kBarColour.a);
     SDL_RenderClear(&m_renderer);
     fill(runtime::Rect::fromSize(0, 0, platform::kStageWidth, platform::kStageHeight),
          kStageColour);
-    stage.forEach([this](runtime::DisplayObject& object) { drawObject(object); });
+    stage.forEach([this, &stage](runtime::DisplayObject& object) { drawObject(stage, object); });
     m_texts.endFrame();
+    if (m_artTexts) {
+        m_artTexts->endFrame();
+    }
 }
 
 void StageRenderer::drawPanel(const std::vector<std::string>& lines) {
@@ -58,10 +90,27 @@ runtime::Rect StageRenderer::panelBox(std::size_t lineCount) {
         static_cast<double>(lineCount) * kPanelLineHeight + 2 * kPanelPadding);
 }
 
-void StageRenderer::drawObject(runtime::DisplayObject& object) {
+void StageRenderer::drawObject(const runtime::Stage& stage, runtime::DisplayObject& object) {
     if (!object.shownOnStage()) {
         return;
     }
+    if (m_boxes || m_art.empty()) {
+        drawBox(object);
+        return;
+    }
+    if (auto* field = object.asText()) {
+        if (const auto box = object.ownBounds()) {
+            drawArtText(field->text(), *box);
+        }
+        return;
+    }
+    const auto entries = m_art.find(object);
+    if (entries.empty() || !drawArt(stage, object, entries)) {
+        drawBox(object);
+    }
+}
+
+void StageRenderer::drawBox(runtime::DisplayObject& object) {
     const auto box = object.ownBounds();
     if (!box) {
         return;
@@ -75,6 +124,98 @@ void StageRenderer::drawObject(runtime::DisplayObject& object) {
     } else {
         outline(*box, kClipColour);
     }
+}
+
+bool StageRenderer::drawArt(const runtime::Stage& stage, runtime::DisplayObject& object,
+                            const std::vector<const ArtEntry*>& entries) {
+    const bool button = object.kind() == runtime::ChildKind::Button;
+    for (const ArtEntry* entry : entries) {
+        if (entry->drawsNothing()) {
+            continue;
+        }
+        SDL_Texture* texture = m_artCache.get(*entry);
+        if (!texture) {
+            return false;
+        }
+        Uint8 alpha = 255;
+        if (entry->fade) {
+            const double y = stage.find(entry->fade->clip).y();
+            const double part = (y - entry->fade->from) / (entry->fade->to - entry->fade->from);
+            alpha = static_cast<Uint8>(std::lround(255 * std::clamp(part, 0.0, 1.0)));
+            if (alpha == 0) {
+                continue;
+            }
+        }
+        SDL_SetTextureAlphaMod(texture, alpha);
+        if (button && object.symbol().empty()) {
+            if (const auto box = object.ownBounds()) {
+                drawSliced(*texture, *entry, *box);
+            }
+            continue;
+        }
+        const runtime::Rect box = entry->box.moved(object.stageX(), object.stageY());
+        const SDL_RendererFlip flip = entry->flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+        if (entry->scroll) {
+            // A strip that repeats downward: two copies cover the box wherever the offset is.
+            const double height = box.height();
+            double offset =
+                std::fmod(stage.find(entry->scroll->clip).y() * entry->scroll->rate, height);
+            if (offset < 0) {
+                offset += height;
+            }
+            for (const double shift : {offset - height, offset}) {
+                const SDL_FRect target = snapped(box.moved(0, shift));
+                SDL_RenderCopyExF(&m_renderer, texture, nullptr, &target, 0, nullptr, flip);
+            }
+            continue;
+        }
+        const SDL_FRect target = snapped(box);
+        SDL_RenderCopyExF(&m_renderer, texture, nullptr, &target, 0, nullptr, flip);
+    }
+    if (button && std::any_of(entries.begin(), entries.end(),
+                              [](const ArtEntry* entry) { return entry->caption; })) {
+        if (const auto box = object.ownBounds()) {
+            drawArtText(object.caption(), *box);
+        }
+    }
+    return true;
+}
+
+void StageRenderer::drawSliced(SDL_Texture& texture, const ArtEntry& entry,
+                               const runtime::Rect& box) {
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(&texture, nullptr, nullptr, &width, &height);
+    const double scale = m_artCache.scale();
+    const double corner = std::min({entry.slice, box.width() / 2, box.height() / 2});
+    const int source =
+        std::min({static_cast<int>(std::lround(entry.slice * scale)), width / 2, height / 2});
+    const int sourceColumns[4] = {0, source, width - source, width};
+    const int sourceRows[4] = {0, source, height - source, height};
+    const double columns[4] = {box.left, box.left + corner, box.right - corner, box.right};
+    const double rows[4] = {box.top, box.top + corner, box.bottom - corner, box.bottom};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const SDL_Rect from{sourceColumns[column], sourceRows[row],
+                                sourceColumns[column + 1] - sourceColumns[column],
+                                sourceRows[row + 1] - sourceRows[row]};
+            if (from.w <= 0 || from.h <= 0) {
+                continue;
+            }
+            const SDL_FRect to =
+                snapped({columns[column], rows[row], columns[column + 1], rows[row + 1]});
+            SDL_RenderCopyF(&m_renderer, &texture, &from, &to);
+        }
+    }
+}
+
+SDL_FRect StageRenderer::snapped(const runtime::Rect& box) const {
+    const double scale = m_artCache.scale();
+    const auto snap = [scale](double value) { return std::round(value * scale) / scale; };
+    const double left = snap(box.left);
+    const double top = snap(box.top);
+    return {static_cast<float>(left), static_cast<float>(top),
+            static_cast<float>(snap(box.right) - left), static_cast<float>(snap(box.bottom) - top)};
 }
 
 void StageRenderer::fill(const runtime::Rect& box, SDL_Color colour) {
@@ -100,23 +241,36 @@ void StageRenderer::outline(const runtime::Rect& box, SDL_Color colour) {
 
 void StageRenderer::drawText(const std::string& text, const runtime::Rect& box, SDL_Color colour,
                              bool centred) {
-    const TextCache::Text* cached = m_texts.get(text);
+    drawCachedText(m_texts, text, box, colour, centred);
+}
+
+void StageRenderer::drawArtText(const std::string& text, const runtime::Rect& box) {
+    drawCachedText(*m_artTexts, text, box, kArtTextColour, true);
+}
+
+void StageRenderer::drawCachedText(TextCache& cache, const std::string& text,
+                                   const runtime::Rect& box, SDL_Color colour, bool centred) {
+    const TextCache::Text* cached = cache.get(text);
     const float roomWidth = static_cast<float>(box.width()) - 2 * kTextPadding;
     const float roomHeight = static_cast<float>(box.height()) - 2 * kTextPadding;
     if (!cached || roomWidth <= 0 || roomHeight <= 0) {
         return;
     }
-    const float width = static_cast<float>(cached->width);
-    const float height = static_cast<float>(cached->height);
+    // The texture is in window pixels; in stage pixels it is that much smaller.
+    const float pixels = static_cast<float>(cache.scale());
+    const float width = static_cast<float>(cached->width) / pixels;
+    const float height = static_cast<float>(cached->height) / pixels;
     const float scale = std::min({1.0f, roomWidth / width, roomHeight / height});
     const float drawnWidth = width * scale;
     const float drawnHeight = height * scale;
     const float left = static_cast<float>(box.left) + kTextPadding;
     const float top = static_cast<float>(box.top) + kTextPadding;
-    const SDL_FRect target{centred ? left + (roomWidth - drawnWidth) / 2 : left,
-                           top + (roomHeight - drawnHeight) / 2, drawnWidth, drawnHeight};
+    runtime::Rect target =
+        runtime::Rect::fromSize(centred ? left + (roomWidth - drawnWidth) / 2 : left,
+                                top + (roomHeight - drawnHeight) / 2, drawnWidth, drawnHeight);
+    const SDL_FRect drawn = scale == 1.0f ? snapped(target) : toSdl(target);
     SDL_SetTextureColorMod(cached->texture.get(), colour.r, colour.g, colour.b);
-    SDL_RenderCopyF(&m_renderer, cached->texture.get(), nullptr, &target);
+    SDL_RenderCopyF(&m_renderer, cached->texture.get(), nullptr, &drawn);
 }
 
 }  // namespace bw::app

@@ -2,12 +2,15 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include <SDL.h>
 
+#include "app/bouncewick/ArtCache.h"
+#include "app/bouncewick/ArtLibrary.h"
 #include "app/bouncewick/TextCache.h"
 #include "runtime/Rect.h"
 
@@ -18,9 +21,11 @@ class Stage;
 
 namespace bw::app {
 
-/// Draws the display tree as boxes, for as long as the game has no art: every object shown on
-/// stage that has a box is drawn in display order, parents before children. Clips are outlined,
-/// buttons filled with their caption centred, text fields outlined with their text inside.
+/// Draws the display tree in display order, parents before children, every object shown on stage.
+/// An object the art library draws gets its art for its current frame, rasterised at the window's
+/// real pixel scale; texts are written in the art's font, outlined. Everything else, and
+/// everything while the boxes are switched on, is drawn as boxes: clips outlined, buttons filled
+/// with their caption centred, text fields outlined with their text inside.
 class StageRenderer {
 public:
     /// The colours, one per kind of object.
@@ -42,11 +47,27 @@ public:
     static constexpr double kPanelWidth = 240;
     static constexpr double kPanelLineHeight = 30;
     static constexpr double kPanelPadding = 4;
+    /// The art's texts: white, ringed with a dark outline so that they read on sky and panels.
+    static constexpr SDL_Color kArtTextColour{255, 255, 255, 255};
+    static constexpr SDL_Color kArtOutlineColour{52, 34, 92, 255};
+    static constexpr int kArtPointSize = 30;
+    static constexpr int kArtOutline = 2;
 
     /// Draws on `renderer`, which must be set to stage coordinates; texts use the font file, and a
     /// font that cannot be opened is reported once on `errors`.
     StageRenderer(SDL_Renderer& renderer, const std::filesystem::path& fontFile,
                   std::ostream& errors);
+    /// The same, drawing with `art` (ArtLibrary::load of assets/art) where it has some. The art's
+    /// texts use its font, or `fontFile` when it names none.
+    StageRenderer(SDL_Renderer& renderer, const std::filesystem::path& fontFile, ArtLibrary art,
+                  std::ostream& errors);
+
+    /// Draws boxes for everything, art or not (the debug view), or art where there is some.
+    void setBoxes(bool boxes) { m_boxes = boxes; }
+    [[nodiscard]] bool boxes() const { return m_boxes; }
+
+    /// The art's textures, for looking at what was rasterised.
+    [[nodiscard]] const ArtCache& artCache() const { return m_artCache; }
 
     /// Clears the whole target to the bar colour, the stage to the stage colour, and draws the
     /// stage's objects.
@@ -61,15 +82,34 @@ public:
     [[nodiscard]] static runtime::Rect panelBox(std::size_t lineCount);
 
 private:
-    void drawObject(runtime::DisplayObject& object);
+    void drawObject(const runtime::Stage& stage, runtime::DisplayObject& object);
+    void drawBox(runtime::DisplayObject& object);
+    /// Draws the object's art; false when some of it has no texture, so that the box stands in.
+    bool drawArt(const runtime::Stage& stage, runtime::DisplayObject& object,
+                 const std::vector<const ArtEntry*>& entries);
+    /// Draws the texture stretched over `box` keeping the corners of `slice` stage pixels whole.
+    void drawSliced(SDL_Texture& texture, const ArtEntry& entry, const runtime::Rect& box);
+    /// Draws `text` fitted inside `box`, centred, in the art's style.
+    void drawArtText(const std::string& text, const runtime::Rect& box);
+    /// The stage box snapped to whole window pixels, so that art is copied pixel for pixel.
+    [[nodiscard]] SDL_FRect snapped(const runtime::Rect& box) const;
     void fill(const runtime::Rect& box, SDL_Color colour);
     void outline(const runtime::Rect& box, SDL_Color colour);
     /// Draws `text` fitted inside `box`, centred or from the left edge.
     void drawText(const std::string& text, const runtime::Rect& box, SDL_Color colour,
                   bool centred);
 
+    /// Draws `text` fitted inside `box` from `cache`'s textures.
+    void drawCachedText(TextCache& cache, const std::string& text, const runtime::Rect& box,
+                        SDL_Color colour, bool centred);
+
     SDL_Renderer& m_renderer;
     TextCache m_texts;
+    ArtLibrary m_art;
+    ArtCache m_artCache;
+    /// Only with art.
+    std::unique_ptr<TextCache> m_artTexts;
+    bool m_boxes = false;
 };
 
 }  // namespace bw::app

@@ -1,5 +1,7 @@
 #include "app/bouncewick/TextCache.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace bw::app {
@@ -7,8 +9,11 @@ namespace bw::app {
 using platform::native::SdlSurface;
 
 TextCache::TextCache(SDL_Renderer& renderer, const std::filesystem::path& fontFile, int pointSize,
-                     std::ostream& errors)
-    : m_renderer(renderer) {
+                     std::ostream& errors, int outline, SDL_Color outlineColour)
+    : m_renderer(renderer),
+      m_pointSize(pointSize),
+      m_outline(outline),
+      m_outlineColour(outlineColour) {
     if (TTF_Init() != 0) {
         errors << "bouncewick: cannot start the font renderer (" << TTF_GetError()
                << "); drawing boxes without text\n";
@@ -38,8 +43,7 @@ const TextCache::Text* TextCache::get(const std::string& text) {
     auto found = m_texts.find(text);
     if (found == m_texts.end()) {
         Text made;
-        const SDL_Color white{255, 255, 255, 255};
-        SdlSurface surface(TTF_RenderUTF8_Blended_Wrapped(m_font.get(), text.c_str(), white, 0));
+        SdlSurface surface = render(text);
         if (surface) {
             made.texture.reset(SDL_CreateTextureFromSurface(&m_renderer, surface.get()));
             made.width = surface->w;
@@ -50,6 +54,34 @@ const TextCache::Text* TextCache::get(const std::string& text) {
     }
     found->second.lastUsed = m_frame;
     return found->second.texture ? &found->second : nullptr;
+}
+
+void TextCache::setScale(double scale) {
+    if (scale <= 0 || scale == m_scale || !m_font) {
+        return;
+    }
+    m_scale = scale;
+    m_texts.clear();
+    TTF_SetFontSize(m_font.get(), std::max(1, static_cast<int>(std::lround(m_pointSize * scale))));
+}
+
+SdlSurface TextCache::render(const std::string& text) {
+    const SDL_Color white{255, 255, 255, 255};
+    SdlSurface fill(TTF_RenderUTF8_Blended_Wrapped(m_font.get(), text.c_str(), white, 0));
+    const int outline = static_cast<int>(std::lround(m_outline * m_scale));
+    if (!fill || outline <= 0) {
+        return fill;
+    }
+    TTF_SetFontOutline(m_font.get(), outline);
+    SdlSurface ring(TTF_RenderUTF8_Blended_Wrapped(m_font.get(), text.c_str(), m_outlineColour, 0));
+    TTF_SetFontOutline(m_font.get(), 0);
+    if (!ring) {
+        return fill;
+    }
+    SDL_Rect inside{outline, outline, fill->w, fill->h};
+    SDL_SetSurfaceBlendMode(fill.get(), SDL_BLENDMODE_BLEND);
+    SDL_BlitSurface(fill.get(), nullptr, ring.get(), &inside);
+    return ring;
 }
 
 void TextCache::endFrame() {

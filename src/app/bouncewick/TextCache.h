@@ -10,11 +10,13 @@
 
 namespace bw::app {
 
-/// Texts rasterised once with the font and kept as textures of one renderer while they are drawn.
-/// Without a usable font it says so once and gives no textures, so callers draw boxes alone.
+/// Texts rasterised once with the font and kept as textures of one renderer while they are drawn,
+/// at the window's real pixel scale. Without a usable font it says so once and gives no textures,
+/// so callers draw boxes alone.
 class TextCache {
 public:
-    /// One rasterised text, white on transparent so that a colour modulation tints it.
+    /// One rasterised text, white on transparent so that a colour modulation tints it (with an
+    /// outline, white inside the outline's colour). Its size is in window pixels.
     struct Text {
         platform::native::SdlTexture texture;
         int width = 0;
@@ -22,9 +24,10 @@ public:
         std::uint64_t lastUsed = 0;
     };
 
-    /// Opens the font at `pointSize`; a font that cannot be opened is reported on `errors`.
+    /// Opens the font at `pointSize`; a font that cannot be opened is reported on `errors`. An
+    /// `outline` above 0 rings every letter with that many stage pixels of `outlineColour`.
     TextCache(SDL_Renderer& renderer, const std::filesystem::path& fontFile, int pointSize,
-              std::ostream& errors);
+              std::ostream& errors, int outline = 0, SDL_Color outlineColour = {0, 0, 0, 255});
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
     ~TextCache();
@@ -36,6 +39,10 @@ public:
     /// font, for the empty text, or when the text cannot be rasterised.
     [[nodiscard]] const Text* get(const std::string& text);
 
+    /// Sets the window pixels per stage pixel; a new scale drops every text.
+    void setScale(double scale);
+    [[nodiscard]] double scale() const { return m_scale; }
+
     /// Ends a frame: the texts not asked for since the previous end are dropped.
     void endFrame();
 
@@ -43,9 +50,16 @@ public:
     [[nodiscard]] std::size_t size() const { return m_texts.size(); }
 
 private:
+    /// The text's surface at the current size, outlined when asked for.
+    platform::native::SdlSurface render(const std::string& text);
+
     SDL_Renderer& m_renderer;
     bool m_ttfStarted = false;
     platform::native::TtfFont m_font;
+    int m_pointSize;
+    int m_outline;
+    SDL_Color m_outlineColour;
+    double m_scale = 1;
     std::map<std::string, Text, std::less<>> m_texts;
     std::uint64_t m_frame = 0;
 };

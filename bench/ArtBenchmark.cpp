@@ -1,0 +1,84 @@
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include <unistd.h>
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include "app/bouncewick/ArtLibrary.h"
+#include "app/bouncewick/StageRenderer.h"
+#include "platform/StageSize.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "platform/native/sdl/SdlHandles.h"
+#include "runtime/LayoutLibrary.h"
+#include "runtime/Ref.h"
+#include "runtime/Stage.h"
+#include "runtime/SymbolRegistry.h"
+#include "shell/GameSymbols.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using bw::platform::native::SdlRenderer;
+using bw::platform::native::SdlSurface;
+
+/// The game's layouts with level 1 replaced by the showcase of the golden pictures, which holds
+/// every kind of level object on one screen: busier than any level of the game.
+fs::path busiestLayouts() {
+    const fs::path folder = fs::temp_directory_path() / ("bw-bench-" + std::to_string(getpid()));
+    fs::remove_all(folder);
+    fs::copy(fs::path(BW_ASSETS_DIR) / "symbols", folder, fs::copy_options::recursive);
+    for (const auto& file :
+         fs::directory_iterator(fs::path(BW_TEST_DATA_DIR) / "golden/showcase")) {
+        fs::copy_file(file.path(), folder / "levels" / file.path().filename(),
+                      fs::copy_options::overwrite_existing);
+    }
+    return folder;
+}
+
+/// One frame of the showcase level in button mode, drawn with the art by the software renderer
+/// at 1080x1800 (a fullscreen phone-sized window). The textures are made in the first frame, as
+/// in the game; the frames measured only copy them.
+void DrawBusiestLevelAt1080x1800(benchmark::State& state) {
+    const fs::path layoutsFolder = busiestLayouts();
+    bw::runtime::LayoutLibrary layouts;
+    layouts.loadFolder(layoutsFolder);
+    fs::remove_all(layoutsFolder);
+    bw::runtime::SymbolRegistry registry;
+    bw::shell::registerGameSymbols(registry);
+    bw::platform::headless::HeadlessPlatform platform;
+    bw::runtime::Stage stage(platform.platform(), layouts, registry, "Root");
+    for (int tick = 0; tick < 5; ++tick) {
+        stage.tick();
+    }
+    stage.find("PlayerInfoHolder.ControllerSwitch").setText("1");
+    stage.find("root").gotoAndStop("Level_1");
+    for (int tick = 0; tick < 40; ++tick) {
+        stage.tick();
+    }
+
+    SdlSurface target(SDL_CreateRGBSurfaceWithFormat(0, 1080, 1800, 32, SDL_PIXELFORMAT_ARGB8888));
+    SdlRenderer renderer(SDL_CreateSoftwareRenderer(target.get()));
+    SDL_RenderSetLogicalSize(renderer.get(), bw::platform::kStageWidth, bw::platform::kStageHeight);
+    std::ostringstream errors;
+    bw::app::StageRenderer drawing(
+        *renderer, BW_FONT_FILE, bw::app::ArtLibrary::load(fs::path(BW_ASSETS_DIR) / "art", errors),
+        errors);
+    drawing.draw(stage);
+    const std::size_t made = drawing.artCache().rasterisations();
+    for (auto _ : state) {
+        drawing.draw(stage);
+        SDL_RenderPresent(renderer.get());
+    }
+    if (drawing.artCache().rasterisations() != made || !errors.str().empty()) {
+        state.SkipWithError("a frame rasterised again or the art reported a fault");
+    }
+    state.counters["textures"] = static_cast<double>(drawing.artCache().size());
+}
+
+BENCHMARK(DrawBusiestLevelAt1080x1800)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,234 @@
+#include "app/bouncewick/ArtLibrary.h"
+
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+
+#include <SDL_image.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/native/sdl/SdlHandles.h"
+#include "runtime/Clip.h"
+#include "runtime/DisplayObject.h"
+
+namespace bw::app {
+
+namespace {
+
+using nlohmann::json;
+
+/// A fault in one entry; the message says what is wrong with it.
+class EntryFault : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+const std::set<std::string, std::less<>> kKeys = {"symbol", "instance", "frames", "file",
+                                                  "box",    "slice",    "flip",   "caption",
+                                                  "none",   "scroll",   "fade"};
+
+double number(const json& value, const char* what) {
+    if (!value.is_number()) {
+        throw EntryFault(std::string(what) + " must be a number");
+    }
+    return value.get<double>();
+}
+
+std::string text(const json& entry, const char* key) {
+    const auto found = entry.find(key);
+    if (found == entry.end()) {
+        return {};
+    }
+    if (!found->is_string() || found->get<std::string>().empty()) {
+        throw EntryFault(std::string("\"") + key + "\" must be a name");
+    }
+    return found->get<std::string>();
+}
+
+bool flag(const json& entry, const char* key, bool otherwise) {
+    const auto found = entry.find(key);
+    if (found == entry.end()) {
+        return otherwise;
+    }
+    if (!found->is_boolean()) {
+        throw EntryFault(std::string("\"") + key + "\" must be true or false");
+    }
+    return found->get<bool>();
+}
+
+std::string trackedClip(const json& object, const char* key) {
+    const auto clip = object.find("clip");
+    if (clip == object.end() || !clip->is_string() || clip->get<std::string>().empty()) {
+        throw EntryFault(std::string("\"") + key + "\" needs the \"clip\" it follows");
+    }
+    return clip->get<std::string>();
+}
+
+std::string readFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        throw EntryFault("cannot read " + file.string());
+    }
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+/// Whether SDL_image can draw the text as an SVG: rasterised once, small.
+bool drawable(const std::string& svg) {
+    SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    if (!source || !IMG_isSVG(source)) {
+        if (source) {
+            SDL_RWclose(source);
+        }
+        return false;
+    }
+    platform::native::SdlSurface surface(IMG_LoadSizedSVG_RW(source, 16, 16));
+    SDL_RWclose(source);
+    return surface && surface->w > 0 && surface->h > 0;
+}
+
+ArtEntry parseEntry(const json& entry, const std::filesystem::path& folder) {
+    if (!entry.is_object()) {
+        throw EntryFault("must be an object");
+    }
+    for (const auto& [key, value] : entry.items()) {
+        if (!kKeys.contains(key)) {
+            throw EntryFault("unknown key \"" + key + "\"");
+        }
+    }
+    ArtEntry made;
+    made.symbol = text(entry, "symbol");
+    made.instance = text(entry, "instance");
+    if (made.symbol.empty() && made.instance.empty()) {
+        throw EntryFault("names neither a symbol nor an instance");
+    }
+    if (const auto frames = entry.find("frames"); frames != entry.end()) {
+        if (!frames->is_array() || frames->size() != 2 || !(*frames)[0].is_number_integer() ||
+            !(*frames)[1].is_number_integer() || (*frames)[0].get<int>() < 1 ||
+            (*frames)[1].get<int>() < (*frames)[0].get<int>()) {
+            throw EntryFault("\"frames\" must be [first, last] with 1 <= first <= last");
+        }
+        made.firstFrame = (*frames)[0].get<int>();
+        made.lastFrame = (*frames)[1].get<int>();
+    }
+    if (flag(entry, "none", false)) {
+        if (entry.contains("file") || entry.contains("box")) {
+            throw EntryFault("\"none\" draws nothing and takes no file or box");
+        }
+        return made;
+    }
+    const std::string file = text(entry, "file");
+    if (file.empty()) {
+        throw EntryFault("needs a \"file\" (or \"none\": true)");
+    }
+    const auto box = entry.find("box");
+    if (box == entry.end() || !box->is_array() || box->size() != 4) {
+        throw EntryFault("\"box\" must be [x, y, width, height]");
+    }
+    made.box =
+        runtime::Rect::fromSize(number((*box)[0], "box x"), number((*box)[1], "box y"),
+                                number((*box)[2], "box width"), number((*box)[3], "box height"));
+    if (made.box.width() <= 0 || made.box.height() <= 0) {
+        throw EntryFault("\"box\" must have a width and a height above 0");
+    }
+    if (const auto slice = entry.find("slice"); slice != entry.end()) {
+        made.slice = number(*slice, "slice");
+        if (made.slice < 0 || 2 * made.slice > made.box.width() ||
+            2 * made.slice > made.box.height()) {
+            throw EntryFault("\"slice\" must fit twice into the box");
+        }
+    }
+    made.flip = flag(entry, "flip", false);
+    made.caption = flag(entry, "caption", true);
+    if (const auto scroll = entry.find("scroll"); scroll != entry.end()) {
+        if (!scroll->is_object() || !scroll->contains("rate")) {
+            throw EntryFault("\"scroll\" must be {\"clip\": path, \"rate\": number}");
+        }
+        made.scroll = ArtScroll{trackedClip(*scroll, "scroll"), number(scroll->at("rate"), "rate")};
+    }
+    if (const auto fade = entry.find("fade"); fade != entry.end()) {
+        if (!fade->is_object() || !fade->contains("from") || !fade->contains("to")) {
+            throw EntryFault("\"fade\" must be {\"clip\": path, \"from\": y, \"to\": y}");
+        }
+        made.fade = ArtFade{trackedClip(*fade, "fade"), number(fade->at("from"), "from"),
+                            number(fade->at("to"), "to")};
+        if (made.fade->from == made.fade->to) {
+            throw EntryFault("\"fade\" needs \"from\" and \"to\" apart");
+        }
+    }
+    made.file = folder / file;
+    made.svg = readFile(made.file);
+    if (!drawable(made.svg)) {
+        throw EntryFault(made.file.string() + " is not a drawable SVG");
+    }
+    return made;
+}
+
+}  // namespace
+
+ArtLibrary ArtLibrary::load(const std::filesystem::path& folder, std::ostream& errors) {
+    ArtLibrary library;
+    const std::filesystem::path manifest = folder / "manifest.json";
+    json document;
+    try {
+        document = json::parse(readFile(manifest));
+    } catch (const std::exception& fault) {
+        errors << "bouncewick: " << manifest.string() << ": " << fault.what()
+               << "; drawing boxes\n";
+        return library;
+    }
+    if (!document.is_object() || !document.contains("art") || !document["art"].is_array()) {
+        errors << "bouncewick: " << manifest.string() << ": needs an \"art\" list; drawing boxes\n";
+        return library;
+    }
+    if (const auto font = document.find("font"); font != document.end() && font->is_string()) {
+        library.m_font = font->get<std::string>();
+    }
+    std::size_t index = 0;
+    for (const auto& entry : document["art"]) {
+        ++index;
+        try {
+            library.m_entries.push_back(parseEntry(entry, folder));
+        } catch (const std::exception& fault) {
+            const std::string name =
+                entry.is_object() && entry.contains("symbol") && entry["symbol"].is_string()
+                    ? entry["symbol"].get<std::string>()
+                : entry.is_object() && entry.contains("instance") && entry["instance"].is_string()
+                    ? entry["instance"].get<std::string>()
+                    : "?";
+            errors << "bouncewick: " << manifest.string() << ": entry " << index << " (" << name
+                   << ") " << fault.what() << "; it is drawn as a box\n";
+        }
+    }
+    for (std::size_t i = 0; i < library.m_entries.size(); ++i) {
+        library.m_bySymbol[library.m_entries[i].symbol].push_back(i);
+    }
+    return library;
+}
+
+std::vector<const ArtEntry*> ArtLibrary::find(const runtime::DisplayObject& object) const {
+    std::vector<const ArtEntry*> named;
+    std::vector<const ArtEntry*> every;
+    const auto found = m_bySymbol.find(object.symbol());
+    if (found == m_bySymbol.end()) {
+        return named;
+    }
+    const auto* clip = const_cast<runtime::DisplayObject&>(object).asClip();
+    const int frame = clip ? clip->currentFrame() : 1;
+    for (const std::size_t index : found->second) {
+        const ArtEntry& entry = m_entries[index];
+        if (frame < entry.firstFrame || frame > entry.lastFrame) {
+            continue;
+        }
+        if (entry.instance.empty()) {
+            every.push_back(&entry);
+        } else if (entry.instance == object.name()) {
+            named.push_back(&entry);
+        }
+    }
+    return named.empty() ? every : named;
+}
+
+}  // namespace bw::app

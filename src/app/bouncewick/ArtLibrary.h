@@ -1,0 +1,107 @@
+#pragma once
+
+#include <climits>
+#include <cstddef>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/Rect.h"
+
+namespace bw::runtime {
+class DisplayObject;
+}
+
+namespace bw::app {
+
+/// Art that moves with a clip elsewhere on stage (the clouds with the climb).
+struct ArtScroll {
+    /// The clip's dotted path from the root.
+    std::string clip;
+    /// Stage pixels the art moves per pixel the clip moves.
+    double rate = 0;
+};
+
+/// Art that fades in with a clip's y elsewhere on stage (the high sky with the climb).
+struct ArtFade {
+    /// The clip's dotted path from the root.
+    std::string clip;
+    /// The clip's y at which the art is invisible, and the one at which it is fully opaque.
+    double from = 0;
+    double to = 0;
+};
+
+/// One drawing of the manifest: which symbol (and frames, and instance) it draws and where.
+struct ArtEntry {
+    /// The symbol drawn; empty for a button placed without a symbol, matched by instance alone.
+    std::string symbol;
+    /// Only instances of this name; empty for every instance.
+    std::string instance;
+    int firstFrame = 1;
+    int lastFrame = INT_MAX;
+    /// The SVG file; empty for an object that is drawn as nothing (a box the player never sees).
+    std::filesystem::path file;
+    /// The SVG's text, read on load.
+    std::string svg;
+    /// Where the art goes, in the symbol's own coordinates (for a plain button, the art's own
+    /// size, which is stretched over the button's box).
+    runtime::Rect box;
+    /// For stretched buttons: the corner size in stage pixels kept unstretched.
+    double slice = 0;
+    /// Mirrored left to right inside its box.
+    bool flip = false;
+    /// Whether a button's caption is written over the art.
+    bool caption = true;
+    /// Repeats downward every box height and moves with the clip.
+    std::optional<ArtScroll> scroll;
+    std::optional<ArtFade> fade;
+
+    [[nodiscard]] bool drawsNothing() const { return file.empty(); }
+};
+
+/// The game's art: assets/art/manifest.json and the SVG files it names, read and checked once.
+///
+///     { "font": "/usr/share/fonts/…/Comfortaa-Bold.ttf",
+///       "art": [
+///         { "symbol": "Land", "frames": [1, 10], "file": "Land.svg", "box": [-4, -6, 128, 40] },
+///         { "symbol": "Land", "instance": "finalLand", "file": "FinalLand.svg", "box": [...] },
+///         { "symbol": "LandHitArea", "none": true },
+///         { "instance": "SelectBtn1", "file": "ButtonGreen.svg", "box": [0, 0, 120, 64],
+///           "slice": 28 },
+///         { "symbol": "Root", "frames": [6, 30], "file": "Clouds.svg", "box": [0, 0, 480, 800],
+///           "scroll": { "clip": "playGame", "rate": 0.25 },
+///           "fade": { "clip": "playGame", "from": 460, "to": 2400 } } ] }
+///
+/// A bad entry (unknown key, missing or malformed field, a file that cannot be read or is no
+/// drawable SVG) is reported with one line on the error stream and left out, so that its object
+/// is drawn as a box; a bad manifest leaves the library empty.
+class ArtLibrary {
+public:
+    /// An empty library: everything is drawn as boxes.
+    ArtLibrary() = default;
+
+    /// Reads `folder`/manifest.json and the files it names.
+    static ArtLibrary load(const std::filesystem::path& folder, std::ostream& errors);
+
+    /// The entries that draw `object` on its current frame, in manifest order: those naming its
+    /// instance when there are any, else those for every instance. Empty when it has no art.
+    [[nodiscard]] std::vector<const ArtEntry*> find(const runtime::DisplayObject& object) const;
+
+    /// The font the art's texts are written with; empty when the manifest names none.
+    [[nodiscard]] const std::filesystem::path& font() const { return m_font; }
+
+    [[nodiscard]] std::size_t size() const { return m_entries.size(); }
+    [[nodiscard]] bool empty() const { return m_entries.empty(); }
+
+private:
+    std::vector<ArtEntry> m_entries;
+    /// Entry indexes by symbol, in manifest order.
+    std::map<std::string, std::vector<std::size_t>, std::less<>> m_bySymbol;
+    std::filesystem::path m_font;
+};
+
+}  // namespace bw::app

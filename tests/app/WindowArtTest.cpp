@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include <unistd.h>
+
+#include <SDL.h>
+
+#include "app/bouncewick/ArtLibrary.h"
+#include "app/bouncewick/StageRenderer.h"
+#include "platform/StageSize.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "platform/native/sdl/SdlHandles.h"
+#include "runtime/Clip.h"
+#include "runtime/LayoutLibrary.h"
+#include "runtime/Stage.h"
+#include "runtime/SymbolRegistry.h"
+
+namespace bw::app {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::native::SdlRenderer;
+using platform::native::SdlSurface;
+
+constexpr const char* kSquare =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10" viewBox="0 0 10 10">)"
+    R"(<rect x="0" y="0" width="10" height="10" fill="#ff0000"/></svg>)";
+
+/// A folder of art made for one test: files by name, removed afterwards.
+class ArtFolder {
+public:
+    ArtFolder() : m_folder(fs::temp_directory_path() / ("bw-art-" + std::to_string(getpid()))) {
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder);
+    }
+    ~ArtFolder() { fs::remove_all(m_folder); }
+
+    void write(const std::string& name, const std::string& text) const {
+        std::ofstream(m_folder / name) << text;
+    }
+    /// Writes the manifest with these entries and a red square as square.svg.
+    void manifest(const std::string& entries) const {
+        write("square.svg", kSquare);
+        write("manifest.json", R"({"art": [)" + entries + "]}");
+    }
+    [[nodiscard]] const fs::path& path() const { return m_folder; }
+
+private:
+    fs::path m_folder;
+};
+
+struct BadEntry {
+    const char* what;
+    const char* entry;
+    const char* message;
+};
+
+class ArtManifestFaultTest : public ::testing::TestWithParam<BadEntry> {};
+
+TEST_P(ArtManifestFaultTest, LeavesTheEntryOutWithOneLineNamingIt) {
+    ArtFolder folder;
+    folder.write("broken.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"");
+    folder.write("text.svg", "not a picture");
+    folder.manifest(
+        std::string(R"({"symbol": "Good", "file": "square.svg", "box": [0, 0, 10, 10]},)") +
+        GetParam().entry);
+    std::ostringstream errors;
+    const ArtLibrary library = ArtLibrary::load(folder.path(), errors);
+    EXPECT_EQ(library.size(), 1u);
+    const std::string said = errors.str();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find("entry 2"), std::string::npos) << said;
+    EXPECT_NE(said.find(GetParam().message), std::string::npos) << said;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, ArtManifestFaultTest,
+    ::testing::Values(
+        BadEntry{"unknown key",
+                 R"({"symbol": "A", "file": "square.svg", "box": [0, 0, 1, 1], "size": 3})",
+                 "unknown key \"size\""},
+        BadEntry{"no name", R"({"file": "square.svg", "box": [0, 0, 1, 1]})", "names neither"},
+        BadEntry{"frames backwards",
+                 R"({"symbol": "A", "frames": [5, 2], "file": "square.svg", "box": [0, 0, 1, 1]})",
+                 "\"frames\""},
+        BadEntry{"box of three", R"({"symbol": "A", "file": "square.svg", "box": [0, 0, 1]})",
+                 "\"box\""},
+        BadEntry{"empty box", R"({"symbol": "A", "file": "square.svg", "box": [0, 0, 0, 4]})",
+                 "width and a height"},
+        BadEntry{"missing file", R"({"symbol": "A", "file": "gone.svg", "box": [0, 0, 1, 1]})",
+                 "cannot read"},
+        BadEntry{"no svg", R"({"symbol": "A", "file": "text.svg", "box": [0, 0, 1, 1]})",
+                 "not a drawable SVG"},
+        BadEntry{"slice too big",
+                 R"({"instance": "B", "file": "square.svg", "box": [0, 0, 10, 10], "slice": 6})",
+                 "\"slice\""},
+        BadEntry{
+            "fade without clip",
+            R"({"symbol": "A", "file": "square.svg", "box": [0, 0, 1, 1], "fade": {"from": 1, "to": 2}})",
+            "\"clip\""},
+        BadEntry{"none with a file", R"({"symbol": "A", "none": true, "file": "square.svg"})",
+                 "\"none\""}),
+    [](const ::testing::TestParamInfo<BadEntry>& info) {
+        std::string name = info.param.what;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
+
+TEST(ArtManifestTest, AManifestThatIsNoJsonLeavesTheLibraryEmptyWithOneLine) {
+    ArtFolder folder;
+    folder.write("manifest.json", "{\"art\": [");
+    std::ostringstream errors;
+    EXPECT_TRUE(ArtLibrary::load(folder.path(), errors).empty());
+    const std::string said = errors.str();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find("manifest.json"), std::string::npos) << said;
+}
+
+TEST(ArtManifestTest, TheGamesOwnManifestIsClean) {
+    std::ostringstream errors;
+    const ArtLibrary library = ArtLibrary::load(fs::path(BW_ASSETS_DIR) / "art", errors);
+    EXPECT_EQ(errors.str(), "");
+    EXPECT_GT(library.size(), 100u);
+    EXPECT_TRUE(fs::exists(library.font())) << library.font();
+}
+
+// A stage of one root clip "Art" of four frames with a child "named" and a child "other" of the
+// symbol "Piece", and a box-only clip "Plain"; the art draws Piece red on frames 1-2 and its
+// instance "named" from a second file.
+class StageArtTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_layouts.add(runtime::LayoutLibrary::parse(
+            R"({"symbol": "Art", "frames": 4, "children": [
+                  {"name": "named", "symbol": "Piece", "x": 100, "y": 100},
+                  {"name": "other", "symbol": "Piece", "x": 300, "y": 100},
+                  {"name": "plain", "symbol": "Plain", "x": 100, "y": 400}]})",
+            "Art"));
+        m_layouts.add(runtime::LayoutLibrary::parse(
+            R"({"symbol": "Piece", "frames": 2, "shapes": [{"box": [0, 0, 40, 40]}]})", "Piece"));
+        m_layouts.add(runtime::LayoutLibrary::parse(
+            R"({"symbol": "Plain", "shapes": [{"box": [0, 0, 40, 40]}]})", "Plain"));
+        m_layouts.check();
+        m_stage =
+            std::make_unique<runtime::Stage>(m_platform.platform(), m_layouts, m_registry, "Art");
+        m_stage->tick();
+        m_stage->find("named").gotoAndStop(1);
+        m_stage->find("other").gotoAndStop(1);
+        m_folder.write("blue.svg", std::string(kSquare).replace(
+                                       std::string(kSquare).find("#ff0000"), 7, "#0000ff"));
+        m_folder.manifest(
+            R"({"symbol": "Piece", "frames": [1, 1], "file": "square.svg", "box": [0, 0, 40, 40]},
+               {"symbol": "Piece", "instance": "named", "file": "blue.svg", "box": [0, 0, 40, 40]})");
+    }
+
+    /// A software renderer drawing into a surface of the size, with the stage letterboxed.
+    void target(int width, int height) {
+        m_surface.reset(
+            SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+        m_renderer.reset(SDL_CreateSoftwareRenderer(m_surface.get()));
+        SDL_RenderSetLogicalSize(m_renderer.get(), platform::kStageWidth, platform::kStageHeight);
+    }
+
+    SDL_Color at(double stageX, double stageY) const {
+        const double scale = static_cast<double>(m_surface->w) / platform::kStageWidth;
+        SDL_Color colour{};
+        const auto* row = static_cast<const Uint8*>(m_surface->pixels) +
+                          static_cast<int>(stageY * scale) * m_surface->pitch;
+        Uint32 value = 0;
+        std::memcpy(&value, row + static_cast<int>(stageX * scale) * 4, sizeof value);
+        SDL_GetRGBA(value, m_surface->format, &colour.r, &colour.g, &colour.b, &colour.a);
+        return colour;
+    }
+
+    runtime::LayoutLibrary m_layouts;
+    runtime::SymbolRegistry m_registry;
+    platform::headless::HeadlessPlatform m_platform;
+    std::unique_ptr<runtime::Stage> m_stage;
+    ArtFolder m_folder;
+    SdlSurface m_surface;
+    SdlRenderer m_renderer;
+};
+
+TEST_F(StageArtTest, DrawsEachObjectsArtForItsFrameAndBoxesWithoutIt) {
+    target(480, 800);
+    std::ostringstream errors;
+    StageRenderer renderer(*m_renderer, BW_FONT_FILE, ArtLibrary::load(m_folder.path(), errors),
+                           errors);
+    renderer.draw(*m_stage);
+    EXPECT_EQ(at(120, 120).b, 255) << "the instance's own art";
+    EXPECT_EQ(at(320, 120).r, 255) << "the symbol's art on frame 1";
+    EXPECT_EQ(at(120, 420).r, StageRenderer::kStageColour.r) << "no art: inside the box is empty";
+    EXPECT_EQ(at(100, 420).b, StageRenderer::kClipColour.b) << "no art: the box's outline";
+
+    m_stage->find("other").gotoAndStop(2);
+    renderer.draw(*m_stage);
+    EXPECT_EQ(at(300, 120).b, StageRenderer::kClipColour.b) << "frame 2 has no art: its box";
+
+    renderer.setBoxes(true);
+    renderer.draw(*m_stage);
+    EXPECT_EQ(at(120, 120).r, StageRenderer::kStageColour.r) << "boxes switched on";
+    EXPECT_EQ(errors.str(), "");
+}
+
+TEST_F(StageArtTest, RasterisesAtTheWindowsPixelScaleOnceUntilTheScaleChanges) {
+    target(1080, 1800);
+    std::ostringstream errors;
+    StageRenderer renderer(*m_renderer, BW_FONT_FILE, ArtLibrary::load(m_folder.path(), errors),
+                           errors);
+    renderer.draw(*m_stage);
+    EXPECT_DOUBLE_EQ(renderer.artCache().scale(), 2.25);
+    EXPECT_EQ(renderer.artCache().rasterisations(), 2u);
+    // 40 stage pixels at 2.25 are 90 window pixels: every one of them the art's, edge to edge.
+    EXPECT_EQ(at(100.5, 100.5).b, 255);
+    EXPECT_EQ(at(139.5, 139.5).b, 255);
+    renderer.draw(*m_stage);
+    renderer.draw(*m_stage);
+    EXPECT_EQ(renderer.artCache().rasterisations(), 2u) << "the same scale rasterises nothing";
+
+    SDL_RenderSetLogicalSize(m_renderer.get(), 0, 0);
+    SDL_RenderSetScale(m_renderer.get(), 1.5f, 1.5f);
+    renderer.draw(*m_stage);
+    EXPECT_EQ(renderer.artCache().rasterisations(), 4u) << "a new scale rasterises again";
+    EXPECT_EQ(errors.str(), "");
+}
+
+TEST_F(StageArtTest, AMissingArtFileLeavesItsObjectABoxWithOneLine) {
+    m_folder.manifest(R"({"symbol": "Piece", "file": "gone.svg", "box": [0, 0, 40, 40]})");
+    target(480, 800);
+    std::ostringstream errors;
+    StageRenderer renderer(*m_renderer, BW_FONT_FILE, ArtLibrary::load(m_folder.path(), errors),
+                           errors);
+    renderer.draw(*m_stage);
+    renderer.draw(*m_stage);
+    EXPECT_EQ(at(100, 120).b, StageRenderer::kClipColour.b);
+    EXPECT_EQ(at(300, 120).b, StageRenderer::kClipColour.b);
+    const std::string said = errors.str();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find("gone.svg"), std::string::npos) << said;
+}
+
+}  // namespace
+}  // namespace bw::app
