@@ -22,7 +22,7 @@ std::optional<std::uint64_t> wholeNumber(const std::string& text) {
 
 CommandLine CommandLine::parse(const std::vector<std::string>& arguments) {
     static const std::set<std::string, std::less<>> valued = {
-        "--assets", "--start", "--ticks", "--screenshot", "--userdir", "--arch"};
+        "--assets", "--start", "--ticks", "--screenshot", "--userdir", "--arch", "--site"};
     CommandLine line(Action::Run);
     Options& options = line.m_options;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -60,6 +60,8 @@ CommandLine CommandLine::parse(const std::vector<std::string>& arguments) {
             options.userFolder = value;
         } else if (argument == "--arch") {
             options.architecture = value;
+        } else if (argument == "--site") {
+            options.site = value;
         } else if (auto ticks = wholeNumber(value); ticks && *ticks > 0) {
             options.ticks = ticks;
         } else {
@@ -88,6 +90,7 @@ std::string CommandLine::usage() {
            "  --userdir DIR      keep settings, records and screenshots in DIR\n"
            "                     (default: ~/.local/share/bouncewick)\n"
            "  --arch NAME        tell the game it runs on NAME (ARM plays as on a phone)\n"
+           "  --site URL         the web site of the advert banner (http:, https: or file:)\n"
            "  --assets DIR       read the game's layouts from DIR/symbols\n"
            "  --ticks N          end after N ticks (30 a second)\n"
            "  --screenshot FILE  with --ticks, save the window as a PNG file after the last tick\n"

@@ -32,6 +32,8 @@ public:
         std::optional<bool> fullscreen;
         /// The architecture the game is told it runs on; empty for this machine's.
         std::string architecture;
+        /// The address of the maker's web site; empty for the build's own.
+        std::string site;
     };
 
     /// Reads the arguments after the program name. Options for a run default to the game's own

@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 
+#include "app/bouncewick/ArtLibrary.h"
 #include "app/bouncewick/AssetsFolder.h"
 #include "app/bouncewick/CounterOverlay.h"
 #include "app/bouncewick/DesktopControls.h"
@@ -15,6 +16,7 @@
 #include "app/bouncewick/DesktopShell.h"
 #include "app/bouncewick/GameLoop.h"
 #include "app/bouncewick/InputRouter.h"
+#include "app/bouncewick/KeyboardFocus.h"
 #include "app/bouncewick/StageRenderer.h"
 #include "platform/native/NativePlatform.h"
 #include "platform/native/sdl/InputDevices.h"
@@ -71,7 +73,8 @@ int Program::run(const std::vector<std::string>& arguments) {
 }
 
 int Program::play(const CommandLine::Options& options) {
-    const std::filesystem::path symbols = AssetsFolder::find(options.assets) / "symbols";
+    const std::filesystem::path assets = AssetsFolder::find(options.assets);
+    const std::filesystem::path symbols = assets / "symbols";
     runtime::LayoutLibrary layouts;
     try {
         layouts.loadFolder(symbols);
@@ -89,10 +92,11 @@ int Program::play(const CommandLine::Options& options) {
         m_errors << "bouncewick: the root has no frame labelled '" << options.startLabel << "'\n";
         return 2;
     }
-    return show(layouts, options);
+    return show(layouts, assets, options);
 }
 
-int Program::show(const runtime::LayoutLibrary& layouts, const CommandLine::Options& options) {
+int Program::show(const runtime::LayoutLibrary& layouts, const std::filesystem::path& assets,
+                  const CommandLine::Options& options) {
     // Before anything is written: without a display the run ends here.
     std::unique_ptr<SdlVideo> video;
     try {
@@ -113,11 +117,13 @@ int Program::show(const runtime::LayoutLibrary& layouts, const CommandLine::Opti
 
     NativePlatform platform(
         {.recordsFile = folder.usable() ? std::optional(folder.file(kRecordsFile)) : std::nullopt,
+         .soundsFolder = assets / "sounds",
          .architecture = options.architecture,
          .seed = std::random_device{}()},
         m_errors);
     runtime::SymbolRegistry registry;
-    shell::registerGameSymbols(registry);
+    shell::registerGameSymbols(registry,
+                               options.site.empty() ? shell::defaultSite() : options.site);
     runtime::Stage stage(platform.platform(), layouts, registry, shell::kRootSymbol);
 
     std::unique_ptr<Window> window;
@@ -136,13 +142,19 @@ int Program::show(const runtime::LayoutLibrary& layouts, const CommandLine::Opti
     DesktopShell shell(*window, settings, files, m_errors);
     shell.save();
 
-    StageRenderer renderer(window->renderer(), BW_FONT_FILE, m_errors);
+    StageRenderer renderer(window->renderer(), BW_FONT_FILE,
+                           ArtLibrary::load(assets / "art", m_errors), m_errors);
     InputRouter input(stage);
+    KeyboardFocus focus(stage);
     InputDevices devices(m_errors);
     DesktopControls controls(stage, platform.accelerometer());
     CounterOverlay overlay;
     const auto drawFrame = [&] {
+        renderer.setBoxes(overlay.shown());
         renderer.draw(stage);
+        if (const auto box = focus.focused()) {
+            renderer.drawFocus(*box);
+        }
         if (overlay.shown()) {
             renderer.drawPanel(overlay.lines(stage));
         }
@@ -158,9 +170,10 @@ int Program::show(const runtime::LayoutLibrary& layouts, const CommandLine::Opti
         while (SDL_PollEvent(&event)) {
             // The shell's and the overlay's keys stay out of the game, so that looking at the
             // counters or taking a picture changes nothing in it.
-            if (shell.handle(event) || overlay.handle(event)) {
+            if (shell.handle(event) || overlay.handle(event) || focus.handle(event)) {
                 continue;
             }
+            platform.sound().handle(event);
             input.handle(event);
             controls.handle(event);
             devices.handle(event);

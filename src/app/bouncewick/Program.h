@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -34,7 +35,8 @@ private:
     /// Reads the layouts, then plays them.
     int play(const CommandLine::Options& options);
     /// Opens the window on a real display and runs the game in it until the run ends.
-    int show(const runtime::LayoutLibrary& layouts, const CommandLine::Options& options);
+    int show(const runtime::LayoutLibrary& layouts, const std::filesystem::path& assets,
+             const CommandLine::Options& options);
 
     std::ostream& m_out;
     std::ostream& m_errors;

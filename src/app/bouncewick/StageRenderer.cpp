@@ -224,6 +224,16 @@ void StageRenderer::fill(const runtime::Rect& box, SDL_Color colour) {
     SDL_RenderFillRectF(&m_renderer, &rect);
 }
 
+void StageRenderer::drawFocus(const runtime::Rect& box) {
+    const runtime::Rect around =
+        runtime::Rect::fromSize(box.left - kFocusMargin, box.top - kFocusMargin,
+                                box.width() + 2 * kFocusMargin, box.height() + 2 * kFocusMargin);
+    outline(around, kFocusColour);
+    outline(runtime::Rect::fromSize(around.left + kOutline, around.top + kOutline,
+                                    around.width() - 2 * kOutline, around.height() - 2 * kOutline),
+            kFocusColour);
+}
+
 void StageRenderer::outline(const runtime::Rect& box, SDL_Color colour) {
     const SDL_FRect rect = toSdl(box);
     const float thickness = std::min({kOutline, rect.w / 2, rect.h / 2});

@@ -38,6 +38,9 @@ public:
     static constexpr SDL_Color kTextColour{235, 235, 235, 255};
     /// How thick outlines are, in stage pixels.
     static constexpr float kOutline = 2;
+    /// The keyboard's focus frame: colour and how far outside the button it stands.
+    static constexpr SDL_Color kFocusColour{255, 236, 90, 255};
+    static constexpr double kFocusMargin = 4;
     /// The panel of lines drawn over the stage: see-through, in the top-left corner, clear of the
     /// pause button on the right.
     static constexpr SDL_Color kPanelColour{0, 0, 0, 170};
@@ -72,6 +75,10 @@ public:
     /// Clears the whole target to the bar colour, the stage to the stage colour, and draws the
     /// stage's objects.
     void draw(const runtime::Stage& stage);
+
+    /// Draws the keyboard's focus frame around `box` (stage coordinates), over what draw() drew,
+    /// a little outside the button so that its own edge stays visible.
+    void drawFocus(const runtime::Rect& box);
 
     /// Draws `lines`, one under the other from the top, in a panel over what draw() drew; to be
     /// called after it, every frame the panel is to be seen. A line too long for the panel is

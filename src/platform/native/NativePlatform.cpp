@@ -9,13 +9,14 @@ namespace bw::platform::native {
 
 NativePlatform::NativePlatform(Options options, std::ostream& errors)
     : m_log(errors),
+      m_sound(std::move(options.soundsFolder), m_log),
       m_network(m_events, false),
       m_launcher(m_log),
       m_accelerometer(m_events),
       m_application(std::move(options.architecture)),
       m_random(options.seed) {
     if (options.recordsFile) {
-        m_records = SqliteRecordStore::open(*options.recordsFile, m_log);
+        m_records = SqliteRecordStore::openOrSetAside(*options.recordsFile, m_log);
         m_savesRecords = m_records != nullptr;
     }
     if (!m_records) {

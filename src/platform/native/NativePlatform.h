@@ -11,8 +11,8 @@
 #include "platform/Platform.h"
 #include "platform/headless/HeadlessNetwork.h"
 #include "platform/headless/HeadlessRandom.h"
-#include "platform/headless/HeadlessSoundPlayer.h"
 #include "platform/native/StreamDebugLog.h"
+#include "platform/native/mixer/MixerSoundPlayer.h"
 #include "platform/native/sdl/DesktopAccelerometer.h"
 #include "platform/native/sdl/SdlApplication.h"
 #include "platform/native/sdl/SdlLauncher.h"
@@ -21,13 +21,15 @@ namespace bw::platform::native {
 
 /// The window's platform: one real implementation of each facility, each from the backend library
 /// of its own (SDL for the application, the launcher and the accelerometer, SQLite for the
-/// records), owned here with the event queue.
+/// records, SDL2_mixer for the sound), owned here with the event queue.
 class NativePlatform {
 public:
     /// How the platform starts.
     struct Options {
         /// The records' database file; none to keep the records in memory for this run only.
         std::optional<std::filesystem::path> recordsFile;
+        /// The folder of the sounds, NAME.ogg for each asset.
+        std::filesystem::path soundsFolder;
         /// The architecture the application reports; empty for this machine's.
         std::string architecture;
         /// The seed of the random sequence.
@@ -49,6 +51,8 @@ public:
     [[nodiscard]] DebugLog& log() { return m_log; }
     /// The accelerometer that the window's controls tilt.
     [[nodiscard]] DesktopAccelerometer& accelerometer() { return m_accelerometer; }
+    /// The sound player, which must see SDL's audio device events.
+    [[nodiscard]] MixerSoundPlayer& sound() { return m_sound; }
     /// Whether the records are kept on disk.
     [[nodiscard]] bool savesRecords() const { return m_savesRecords; }
 
@@ -58,7 +62,7 @@ private:
     StreamDebugLog m_log;
     std::unique_ptr<RecordStore> m_records;
     bool m_savesRecords = false;
-    headless::HeadlessSoundPlayer m_sound;
+    MixerSoundPlayer m_sound;
     headless::HeadlessNetwork m_network;
     SdlLauncher m_launcher;
     DesktopAccelerometer m_accelerometer;
