@@ -45,6 +45,19 @@ using Clock = std::chrono::steady_clock;
 /// A frame shorter than this did not wait for the display's refresh, whatever the renderer said.
 constexpr auto kUnpacedFrame = std::chrono::milliseconds(1);
 
+/// The web site of the banner: the one asked for, else the build's. A build's own house pages
+/// are read from the assets the game found, so that an installed game shows its installed copy.
+std::string siteOf(const CommandLine::Options& options, const std::filesystem::path& assets) {
+    if (!options.site.empty()) {
+        return options.site;
+    }
+    const std::string site = shell::defaultSite();
+    if (site == "file://" + (shell::defaultAssetsFolder() / "site").string()) {
+        return "file://" + (assets / "site").string();
+    }
+    return site;
+}
+
 }  // namespace
 
 Program::Program(std::ostream& out, std::ostream& errors) : m_out(out), m_errors(errors) {}
@@ -122,8 +135,7 @@ int Program::show(const runtime::LayoutLibrary& layouts, const std::filesystem::
          .seed = std::random_device{}()},
         m_errors);
     runtime::SymbolRegistry registry;
-    shell::registerGameSymbols(registry,
-                               options.site.empty() ? shell::defaultSite() : options.site);
+    shell::registerGameSymbols(registry, siteOf(options, assets));
     runtime::Stage stage(platform.platform(), layouts, registry, shell::kRootSymbol);
 
     std::unique_ptr<Window> window;
