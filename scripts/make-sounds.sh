@@ -7,29 +7,7 @@ cd "$(dirname "$0")/.."
 
 packages=(fluidsynth fluid-soundfont-gm vorbis-tools sox python3)
 
-missing=()
-for package in "${packages[@]}"; do
-    status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
-    [ "$status" = "installed" ] || missing+=("$package")
-done
-
-if [ ${#missing[@]} -ne 0 ]; then
-    if [ "$(id -u)" -ne 0 ]; then
-        if command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
-            as_root=(sudo)
-        else
-            echo "make-sounds: these packages are missing and installing them needs root: ${missing[*]}" >&2
-            echo "make-sounds: run 'sudo apt-get install ${missing[*]}' and try again" >&2
-            exit 1
-        fi
-    else
-        as_root=()
-    fi
-    echo "make-sounds: installing ${missing[*]}" >&2
-    export DEBIAN_FRONTEND=noninteractive
-    "${as_root[@]}" apt-get update -qq >/dev/null
-    "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+scripts/install-packages.sh make-sounds "${packages[@]}"
 
 python3 tools/sounds/make_sounds.py assets/sounds "$@"
 python3 tools/sounds/check_sounds.py assets/sounds
