@@ -385,6 +385,11 @@ TEST_F(WindowStageTest, FocusActivatesAndClosingIsNoted) {
     EXPECT_EQ(
         route({windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)}),
         (Lines{"deactivate", "activate"}));
+    SDL_Event background{};
+    background.type = SDL_APP_WILLENTERBACKGROUND;
+    SDL_Event foreground{};
+    foreground.type = SDL_APP_DIDENTERFOREGROUND;
+    EXPECT_EQ(route({background, foreground}), (Lines{"deactivate", "activate"}));
     EXPECT_FALSE(m_router->windowClosed());
     SDL_Event quit{};
     quit.type = SDL_QUIT;

@@ -30,6 +30,15 @@ void InputRouter::handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT:
             window(event.window);
             break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            post([](runtime::Stage& stage) { stage.activate(); });
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            post([](runtime::Stage& stage) {
+                stage.deactivate();
+                PauseShortcuts::pressPause(stage);
+            });
+            break;
         case SDL_QUIT:
             m_windowClosed = true;
             break;

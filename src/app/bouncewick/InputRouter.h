@@ -27,10 +27,11 @@ public:
     /// Routes one event. A left press goes as MouseDown to the topmost pressable object under
     /// it; the release as MouseUp to the object under it, as Click when that is the one pressed,
     /// then as the stage's mouse up. Fingers give TouchBegin and TouchEnd to the object under
-    /// them while the stage is in touch point mode. Focus gained and lost activate and deactivate
-    /// the stage, and losing it presses the pause button while one is shown (players expect a game
-    /// to pause when they switch away); Escape and the back key are Back, whose default action is
-    /// PauseShortcuts::back (it never ends the game); other keys are Other.
+    /// them while the stage is in touch point mode. Focus gained and lost, like the system's
+    /// foreground and background events, activate and deactivate the stage, and losing it presses
+    /// the pause button while one is shown (players expect a game to pause when they switch away);
+    /// Escape and the back key are Back, whose default action is PauseShortcuts::back (it never
+    /// ends the game); other keys are Other.
     void handle(const SDL_Event& event);
 
     /// Whether the player closed the window.
