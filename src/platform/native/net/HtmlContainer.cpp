@@ -1,0 +1,467 @@
+#include "platform/native/net/HtmlContainer.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include <SDL_ttf.h>
+
+#include "platform/native/net/Urls.h"
+
+namespace bw::platform::native {
+
+namespace {
+
+constexpr int kDefaultFontSize = 16;
+
+std::string lowered(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+/// The DejaVu file of the first family in a CSS family list that names one, sans by default.
+std::string fontFile(const std::string& families, bool bold, bool italic) {
+    enum class Family { Sans, Serif, Mono };
+    Family family = Family::Sans;
+    std::size_t begin = 0;
+    while (begin <= families.size()) {
+        auto end = families.find(',', begin);
+        if (end == std::string::npos) {
+            end = families.size();
+        }
+        std::string name = families.substr(begin, end - begin);
+        std::erase_if(name, [](char c) { return c == '"' || c == '\''; });
+        name = lowered(name);
+        name.erase(0, name.find_first_not_of(' '));
+        name.erase(name.find_last_not_of(' ') + 1);
+        begin = end + 1;
+        if (name.find("mono") != std::string::npos || name.find("courier") != std::string::npos) {
+            family = Family::Mono;
+            break;
+        }
+        if (name == "serif" || name == "dejavu serif" || name.find("times") != std::string::npos ||
+            name.find("georgia") != std::string::npos) {
+            family = Family::Serif;
+            break;
+        }
+        if (name.find("sans") != std::string::npos || name.find("arial") != std::string::npos ||
+            name.find("helvetica") != std::string::npos ||
+            name.find("verdana") != std::string::npos) {
+            break;
+        }
+    }
+    const std::string base = family == Family::Serif  ? "DejaVuSerif"
+                             : family == Family::Mono ? "DejaVuSansMono"
+                                                      : "DejaVuSans";
+    const std::string slant = family == Family::Serif ? "Italic" : "Oblique";
+    if (bold && italic) {
+        return base + "-Bold" + slant + ".ttf";
+    }
+    if (bold) {
+        return base + "-Bold.ttf";
+    }
+    if (italic) {
+        return base + "-" + slant + ".ttf";
+    }
+    return base + ".ttf";
+}
+
+SDL_Rect toRect(const litehtml::position& box) {
+    return SDL_Rect{box.x, box.y, box.width, box.height};
+}
+
+}  // namespace
+
+HtmlContainer::HtmlContainer(std::filesystem::path fontDirectory)
+    : m_fontDirectory(std::move(fontDirectory)), m_ttfStarted(TTF_Init() == 0) {}
+
+HtmlContainer::~HtmlContainer() {
+    m_texts.clear();
+    m_fonts.clear();
+    if (m_ttfStarted) {
+        TTF_Quit();
+    }
+}
+
+void HtmlContainer::setPageUrl(const std::string& url) {
+    m_pageUrl = url;
+    m_baseUrl = url;
+}
+
+void HtmlContainer::setClientSize(int width, int height) {
+    m_clientWidth = width;
+    m_clientHeight = height;
+}
+
+std::vector<std::string> HtmlContainer::takeImageRequests() {
+    return std::exchange(m_imageRequests, {});
+}
+
+void HtmlContainer::setImage(const std::string& url, SdlSurface picture) {
+    auto& image = m_images[url];
+    image.settled = true;
+    image.picture = std::move(picture);
+}
+
+void HtmlContainer::clear() {
+    m_images.clear();
+    m_imageRequests.clear();
+    m_texts.clear();
+    m_clickedLink.reset();
+}
+
+std::optional<std::string> HtmlContainer::takeClickedLink() {
+    return std::exchange(m_clickedLink, std::nullopt);
+}
+
+void HtmlContainer::beginDraw(SDL_Renderer& renderer, const SDL_Rect& clip) {
+    m_renderer = &renderer;
+    m_drawClip = clip;
+    m_clips.clear();
+    applyClip();
+}
+
+void HtmlContainer::endDraw() {
+    m_frameTextures.clear();
+    m_clips.clear();
+    m_renderer = nullptr;
+}
+
+litehtml::uint_ptr HtmlContainer::create_font(const litehtml::tchar_t* faceName, int size,
+                                              int weight, litehtml::font_style italic,
+                                              unsigned int decoration, litehtml::font_metrics* fm) {
+    if (!m_ttfStarted) {
+        return 0;
+    }
+    const bool bold = weight >= 600;
+    const bool slanted = italic == litehtml::fontStyleItalic;
+    const int pixels = std::max(size, 1);
+    // SDL_ttf measures in points at 72 dots an inch, so points are pixels here.
+    TtfFont font(TTF_OpenFont(
+        (m_fontDirectory / fontFile(faceName ? faceName : "", bold, slanted)).c_str(), pixels));
+    if (!font) {
+        return 0;
+    }
+    int style = TTF_STYLE_NORMAL;
+    if (decoration & litehtml::font_decoration_underline) {
+        style |= TTF_STYLE_UNDERLINE;
+    }
+    if (decoration & litehtml::font_decoration_linethrough) {
+        style |= TTF_STYLE_STRIKETHROUGH;
+    }
+    TTF_SetFontStyle(font.get(), style);
+    if (fm) {
+        fm->ascent = TTF_FontAscent(font.get());
+        fm->descent = -TTF_FontDescent(font.get());
+        fm->height = TTF_FontHeight(font.get());
+        int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+        fm->x_height =
+            TTF_GlyphMetrics32(font.get(), 'x', &minX, &maxX, &minY, &maxY, &advance) == 0
+                ? maxY
+                : fm->ascent / 2;
+        fm->draw_spaces = slanted || decoration != litehtml::font_decoration_none;
+    }
+    const auto handle = ++m_lastFont;
+    m_fonts.emplace(handle, std::move(font));
+    return handle;
+}
+
+void HtmlContainer::delete_font(litehtml::uint_ptr hFont) {
+    std::erase_if(m_texts, [hFont](const auto& entry) { return entry.first.first == hFont; });
+    m_fonts.erase(hFont);
+}
+
+TTF_Font* HtmlContainer::font(litehtml::uint_ptr handle) const {
+    const auto found = m_fonts.find(handle);
+    return found == m_fonts.end() ? nullptr : found->second.get();
+}
+
+int HtmlContainer::text_width(const litehtml::tchar_t* text, litehtml::uint_ptr hFont) {
+    TTF_Font* ttf = font(hFont);
+    int width = 0;
+    int height = 0;
+    if (!ttf || !text || TTF_SizeUTF8(ttf, text, &width, &height) != 0) {
+        return 0;
+    }
+    return width;
+}
+
+void HtmlContainer::draw_text(litehtml::uint_ptr, const litehtml::tchar_t* text,
+                              litehtml::uint_ptr hFont, litehtml::web_color color,
+                              const litehtml::position& pos) {
+    TTF_Font* ttf = font(hFont);
+    if (!m_renderer || m_clipEmpty || !ttf || !text || *text == '\0') {
+        return;
+    }
+    auto& surface = m_texts[{hFont, text}];
+    if (!surface) {
+        // White, so that one rasterised text serves every colour through colour modulation.
+        surface.reset(TTF_RenderUTF8_Blended(ttf, text, SDL_Color{255, 255, 255, 255}));
+        if (!surface) {
+            return;
+        }
+    }
+    SDL_Texture* texture = frameTexture(*surface);
+    if (!texture) {
+        return;
+    }
+    SDL_SetTextureColorMod(texture, color.red, color.green, color.blue);
+    SDL_SetTextureAlphaMod(texture, color.alpha);
+    const SDL_Rect target{pos.x, pos.y, surface->w, surface->h};
+    SDL_RenderCopy(m_renderer, texture, nullptr, &target);
+}
+
+int HtmlContainer::pt_to_px(int pt) const {
+    return pt * 96 / 72;
+}
+
+int HtmlContainer::get_default_font_size() const {
+    return kDefaultFontSize;
+}
+
+const litehtml::tchar_t* HtmlContainer::get_default_font_name() const {
+    return "DejaVu Sans";
+}
+
+void HtmlContainer::draw_list_marker(litehtml::uint_ptr, const litehtml::list_marker& marker) {
+    if (!m_renderer || m_clipEmpty) {
+        return;
+    }
+    litehtml::position dot = marker.pos;
+    dot.x += dot.width / 4;
+    dot.y += dot.height / 4;
+    dot.width -= dot.width / 2;
+    dot.height -= dot.height / 2;
+    fill(dot, marker.color);
+}
+
+std::optional<std::string> HtmlContainer::absolute(const char* src, const char* baseurl) const {
+    if (!src || *src == '\0') {
+        return std::nullopt;
+    }
+    const std::string base = baseurl && *baseurl != '\0'
+                                 ? resolveUrl(m_baseUrl, baseurl).value_or(m_baseUrl)
+                                 : m_baseUrl;
+    return resolveUrl(base, src);
+}
+
+void HtmlContainer::load_image(const litehtml::tchar_t* src, const litehtml::tchar_t* baseurl,
+                               bool) {
+    const auto url = absolute(src, baseurl);
+    if (url && m_images.try_emplace(*url).second) {
+        m_imageRequests.push_back(*url);
+    }
+}
+
+void HtmlContainer::get_image_size(const litehtml::tchar_t* src, const litehtml::tchar_t* baseurl,
+                                   litehtml::size& sz) {
+    sz.width = 0;
+    sz.height = 0;
+    const auto url = absolute(src, baseurl);
+    if (!url) {
+        return;
+    }
+    const auto found = m_images.find(*url);
+    if (found != m_images.end() && found->second.picture) {
+        sz.width = found->second.picture->w;
+        sz.height = found->second.picture->h;
+    }
+}
+
+void HtmlContainer::draw_background(litehtml::uint_ptr, const litehtml::background_paint& bg) {
+    if (!m_renderer) {
+        return;
+    }
+    if (bg.color.alpha > 0 && applyClip(bg.clip_box)) {
+        fill(bg.clip_box, bg.color);
+    }
+    const auto url = absolute(bg.image.c_str(), bg.baseurl.c_str());
+    if (!url) {
+        applyClip();
+        return;
+    }
+    const auto found = m_images.find(*url);
+    if (found != m_images.end() && found->second.picture && applyClip(bg.clip_box)) {
+        drawPicture(*found->second.picture, bg);
+    }
+    applyClip();
+}
+
+void HtmlContainer::drawPicture(SDL_Surface& picture, const litehtml::background_paint& bg) {
+    SDL_Texture* texture = frameTexture(picture);
+    if (!texture) {
+        return;
+    }
+    const int width = bg.image_size.width > 0 ? bg.image_size.width : picture.w;
+    const int height = bg.image_size.height > 0 ? bg.image_size.height : picture.h;
+    const bool acrossX = bg.repeat == litehtml::background_repeat_repeat ||
+                         bg.repeat == litehtml::background_repeat_repeat_x;
+    const bool acrossY = bg.repeat == litehtml::background_repeat_repeat ||
+                         bg.repeat == litehtml::background_repeat_repeat_y;
+    const auto& box = bg.clip_box;
+    // Tiles start left of and above the box where the picture repeats, so that it is covered.
+    auto first = [](int origin, int from, int step) {
+        return origin > from ? origin - ((origin - from + step - 1) / step) * step : origin;
+    };
+    const int startX = acrossX ? first(bg.position_x, box.x, width) : bg.position_x;
+    const int startY = acrossY ? first(bg.position_y, box.y, height) : bg.position_y;
+    const int endX = acrossX ? box.right() : startX + 1;
+    const int endY = acrossY ? box.bottom() : startY + 1;
+    for (int y = startY; y < endY; y += height) {
+        for (int x = startX; x < endX; x += width) {
+            const SDL_Rect target{x, y, width, height};
+            SDL_RenderCopy(m_renderer, texture, nullptr, &target);
+        }
+    }
+}
+
+void HtmlContainer::draw_borders(litehtml::uint_ptr, const litehtml::borders& borders,
+                                 const litehtml::position& draw_pos, bool) {
+    if (!m_renderer || m_clipEmpty) {
+        return;
+    }
+    auto side = [this](const litehtml::border& border, litehtml::position box) {
+        if (border.width > 0 && border.style != litehtml::border_style_none &&
+            border.style != litehtml::border_style_hidden) {
+            fill(box, border.color);
+        }
+    };
+    const auto& box = draw_pos;
+    side(borders.top, {box.x, box.y, box.width, borders.top.width});
+    side(borders.bottom,
+         {box.x, box.bottom() - borders.bottom.width, box.width, borders.bottom.width});
+    side(borders.left, {box.x, box.y, borders.left.width, box.height});
+    side(borders.right,
+         {box.right() - borders.right.width, box.y, borders.right.width, box.height});
+}
+
+void HtmlContainer::set_caption(const litehtml::tchar_t*) {}
+
+void HtmlContainer::set_base_url(const litehtml::tchar_t* base_url) {
+    if (base_url && *base_url != '\0') {
+        m_baseUrl = resolveUrl(m_pageUrl, base_url).value_or(m_pageUrl);
+    }
+}
+
+void HtmlContainer::link(const std::shared_ptr<litehtml::document>&,
+                         const litehtml::element::ptr&) {}
+
+void HtmlContainer::on_anchor_click(const litehtml::tchar_t* url, const litehtml::element::ptr&) {
+    if (url) {
+        if (auto target = resolveUrl(m_baseUrl, url)) {
+            m_clickedLink = std::move(target);
+        }
+    }
+}
+
+void HtmlContainer::set_cursor(const litehtml::tchar_t*) {}
+
+void HtmlContainer::transform_text(litehtml::tstring& text, litehtml::text_transform tt) {
+    // Letters beyond ASCII are left as they stand.
+    switch (tt) {
+        case litehtml::text_transform_uppercase:
+            std::transform(text.begin(), text.end(), text.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+            break;
+        case litehtml::text_transform_lowercase:
+            text = lowered(std::move(text));
+            break;
+        case litehtml::text_transform_capitalize:
+            if (!text.empty()) {
+                text.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void HtmlContainer::import_css(litehtml::tstring&, const litehtml::tstring&, litehtml::tstring&) {
+    // Style sheets of other addresses are not fetched; a page brings its styles inline.
+}
+
+void HtmlContainer::set_clip(const litehtml::position& pos, const litehtml::border_radiuses&, bool,
+                             bool) {
+    m_clips.push_back(pos);
+    applyClip();
+}
+
+void HtmlContainer::del_clip() {
+    if (!m_clips.empty()) {
+        m_clips.pop_back();
+    }
+    applyClip();
+}
+
+void HtmlContainer::get_client_rect(litehtml::position& client) const {
+    client = litehtml::position(0, 0, m_clientWidth, m_clientHeight);
+}
+
+std::shared_ptr<litehtml::element> HtmlContainer::create_element(
+    const litehtml::tchar_t*, const litehtml::string_map&,
+    const std::shared_ptr<litehtml::document>&) {
+    return nullptr;
+}
+
+void HtmlContainer::get_media_features(litehtml::media_features& media) const {
+    media.type = litehtml::media_type_screen;
+    media.width = m_clientWidth;
+    media.height = m_clientHeight;
+    media.device_width = m_clientWidth;
+    media.device_height = m_clientHeight;
+    media.color = 8;
+    media.color_index = 0;
+    media.monochrome = 0;
+    media.resolution = 96;
+}
+
+void HtmlContainer::get_language(litehtml::tstring& language, litehtml::tstring& culture) const {
+    language = "en";
+    culture.clear();
+}
+
+SDL_Texture* HtmlContainer::frameTexture(SDL_Surface& surface) {
+    SdlTexture texture(SDL_CreateTextureFromSurface(m_renderer, &surface));
+    if (!texture) {
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    m_frameTextures.push_back(std::move(texture));
+    return m_frameTextures.back().get();
+}
+
+bool HtmlContainer::applyClip(const std::optional<litehtml::position>& extra) {
+    if (!m_renderer) {
+        return false;
+    }
+    SDL_Rect clip = m_drawClip;
+    auto narrow = [&clip](const litehtml::position& box) {
+        const SDL_Rect other = toRect(box);
+        SDL_Rect both{};
+        if (!SDL_IntersectRect(&clip, &other, &both)) {
+            both = SDL_Rect{clip.x, clip.y, 0, 0};
+        }
+        clip = both;
+    };
+    for (const auto& box : m_clips) {
+        narrow(box);
+    }
+    if (extra) {
+        narrow(*extra);
+    }
+    // An empty clip is set too, so that whatever is drawn until the next change is clipped away.
+    clip.w = std::max(clip.w, 0);
+    clip.h = std::max(clip.h, 0);
+    SDL_RenderSetClipRect(m_renderer, &clip);
+    m_clipEmpty = clip.w == 0 || clip.h == 0;
+    return !m_clipEmpty;
+}
+
+void HtmlContainer::fill(const litehtml::position& box, litehtml::web_color colour) {
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(m_renderer, colour.red, colour.green, colour.blue, colour.alpha);
+    const SDL_Rect rect = toRect(box);
+    SDL_RenderFillRect(m_renderer, &rect);
+}
+
+}  // namespace bw::platform::native

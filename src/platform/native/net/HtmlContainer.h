@@ -1,0 +1,128 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <SDL.h>
+#include <litehtml/litehtml.h>
+
+#include "platform/native/sdl/SdlHandles.h"
+
+namespace bw::platform::native {
+
+/// Where Debian's fonts-dejavu-core puts its fonts.
+inline const std::filesystem::path kDejaVuDirectory = "/usr/share/fonts/truetype/dejavu";
+
+/// Lays out and draws litehtml documents with SDL: text with SDL2_ttf in the DejaVu fonts, images
+/// as SDL surfaces decoded by the owner. It fetches nothing itself: it collects the addresses of
+/// the images a document asks for and of the link clicked, for its owner to act on.
+class HtmlContainer final : public litehtml::document_container {
+public:
+    /// Fonts come from `fontDirectory` (the DejaVu files); a font that cannot be opened draws no
+    /// text.
+    explicit HtmlContainer(std::filesystem::path fontDirectory = kDejaVuDirectory);
+    HtmlContainer(const HtmlContainer&) = delete;
+    HtmlContainer& operator=(const HtmlContainer&) = delete;
+    ~HtmlContainer();
+
+    /// The address that relative addresses of the document are resolved against.
+    void setPageUrl(const std::string& url);
+    /// The size of the box the document is laid out in, in pixels.
+    void setClientSize(int width, int height);
+
+    /// The absolute addresses of the images asked for since the last take, each once.
+    [[nodiscard]] std::vector<std::string> takeImageRequests();
+    /// Gives the image asked for at `url` its picture, or none when it could not be had.
+    void setImage(const std::string& url, SdlSurface picture);
+    /// Forgets every image and every text drawn, for the next document.
+    void clear();
+
+    /// The absolute address of the link clicked since the last take, if any.
+    [[nodiscard]] std::optional<std::string> takeClickedLink();
+
+    /// Draws what the document asks for on `renderer`, offset by nothing and clipped to `clip`
+    /// (renderer pixels), until endDraw().
+    void beginDraw(SDL_Renderer& renderer, const SDL_Rect& clip);
+    /// Releases the textures of this drawing.
+    void endDraw();
+
+    litehtml::uint_ptr create_font(const litehtml::tchar_t* faceName, int size, int weight,
+                                   litehtml::font_style italic, unsigned int decoration,
+                                   litehtml::font_metrics* fm) override;
+    void delete_font(litehtml::uint_ptr hFont) override;
+    int text_width(const litehtml::tchar_t* text, litehtml::uint_ptr hFont) override;
+    void draw_text(litehtml::uint_ptr hdc, const litehtml::tchar_t* text, litehtml::uint_ptr hFont,
+                   litehtml::web_color color, const litehtml::position& pos) override;
+    int pt_to_px(int pt) const override;
+    int get_default_font_size() const override;
+    const litehtml::tchar_t* get_default_font_name() const override;
+    void draw_list_marker(litehtml::uint_ptr hdc, const litehtml::list_marker& marker) override;
+    void load_image(const litehtml::tchar_t* src, const litehtml::tchar_t* baseurl,
+                    bool redraw_on_ready) override;
+    void get_image_size(const litehtml::tchar_t* src, const litehtml::tchar_t* baseurl,
+                        litehtml::size& sz) override;
+    void draw_background(litehtml::uint_ptr hdc, const litehtml::background_paint& bg) override;
+    void draw_borders(litehtml::uint_ptr hdc, const litehtml::borders& borders,
+                      const litehtml::position& draw_pos, bool root) override;
+    void set_caption(const litehtml::tchar_t* caption) override;
+    void set_base_url(const litehtml::tchar_t* base_url) override;
+    void link(const std::shared_ptr<litehtml::document>& doc,
+              const litehtml::element::ptr& el) override;
+    void on_anchor_click(const litehtml::tchar_t* url, const litehtml::element::ptr& el) override;
+    void set_cursor(const litehtml::tchar_t* cursor) override;
+    void transform_text(litehtml::tstring& text, litehtml::text_transform tt) override;
+    void import_css(litehtml::tstring& text, const litehtml::tstring& url,
+                    litehtml::tstring& baseurl) override;
+    void set_clip(const litehtml::position& pos, const litehtml::border_radiuses& bdr_radius,
+                  bool valid_x, bool valid_y) override;
+    void del_clip() override;
+    void get_client_rect(litehtml::position& client) const override;
+    std::shared_ptr<litehtml::element> create_element(
+        const litehtml::tchar_t* tag_name, const litehtml::string_map& attributes,
+        const std::shared_ptr<litehtml::document>& doc) override;
+    void get_media_features(litehtml::media_features& media) const override;
+    void get_language(litehtml::tstring& language, litehtml::tstring& culture) const override;
+
+private:
+    struct Image {
+        bool settled = false;
+        SdlSurface picture;
+    };
+
+    /// `src` resolved against `baseurl`, or against the page when that is empty.
+    [[nodiscard]] std::optional<std::string> absolute(const char* src, const char* baseurl) const;
+    [[nodiscard]] TTF_Font* font(litehtml::uint_ptr handle) const;
+    /// A texture of `surface` living until endDraw(); null when it cannot be made.
+    SDL_Texture* frameTexture(SDL_Surface& surface);
+    /// Sets the renderer's clip to the drawing's clip narrowed by every clip litehtml pushed and
+    /// by `extra`; false when nothing is left to draw into.
+    bool applyClip(const std::optional<litehtml::position>& extra = std::nullopt);
+    void fill(const litehtml::position& box, litehtml::web_color colour);
+    void drawPicture(SDL_Surface& picture, const litehtml::background_paint& bg);
+
+    std::filesystem::path m_fontDirectory;
+    bool m_ttfStarted = false;
+    std::map<litehtml::uint_ptr, TtfFont> m_fonts;
+    litehtml::uint_ptr m_lastFont = 0;
+    std::map<std::pair<litehtml::uint_ptr, std::string>, SdlSurface> m_texts;
+    std::map<std::string, Image> m_images;
+    std::vector<std::string> m_imageRequests;
+    std::string m_pageUrl;
+    std::string m_baseUrl;
+    std::optional<std::string> m_clickedLink;
+    int m_clientWidth = 0;
+    int m_clientHeight = 0;
+    SDL_Renderer* m_renderer = nullptr;
+    SDL_Rect m_drawClip{};
+    bool m_clipEmpty = false;
+    std::vector<litehtml::position> m_clips;
+    std::vector<SdlTexture> m_frameTextures;
+};
+
+}  // namespace bw::platform::native
