@@ -141,7 +141,7 @@ void LoopbackServer::serve(int connection) {
     {
         const std::scoped_lock lock(m_mutex);
         m_requests.push_back(path);
-        const auto found = m_routes.find(path);
+        const auto found = m_routes.find(path.substr(0, path.find('?')));
         response = found != m_routes.end() ? found->second : Response::withStatus(404);
     }
     if (response.hang) {

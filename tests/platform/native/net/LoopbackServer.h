@@ -43,13 +43,13 @@ public:
     /// Stops serving and closes every connection, hanging ones included.
     ~LoopbackServer();
 
-    /// Answers requests for `path` with `response` from now on.
+    /// Answers requests for `path`, whatever their query, with `response` from now on.
     void route(const std::string& path, Response response);
 
     /// "http://127.0.0.1:PORT" followed by `path`.
     [[nodiscard]] std::string url(const std::string& path) const;
 
-    /// The paths requested so far, in order.
+    /// The paths requested so far, with their queries, in order.
     [[nodiscard]] std::vector<std::string> requests() const;
 
 private:
