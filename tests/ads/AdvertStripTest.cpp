@@ -17,7 +17,8 @@ using Lines = std::vector<std::string>;
 /// The game with the maker's web site reachable or not.
 class AdvertFixture : public GameFixture {
 protected:
-    explicit AdvertFixture(bool siteUp = true) : GameFixture({.siteUp = siteUp}) {}
+    explicit AdvertFixture(bool siteUp = true)
+        : GameFixture(platform::headless::HeadlessPlatform::Options::online(siteUp)) {}
 
     static std::string site() { return shell::defaultSite(); }
     static std::string nanoPage() { return site() + "/titles/Bouncewick.html"; }

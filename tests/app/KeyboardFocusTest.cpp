@@ -17,7 +17,7 @@ using Paths = std::vector<std::string>;
 // The site is reachable, so that the advert strip shows no retry buttons beside the menu's.
 class KeyboardFocusTest : public bw::testing::GameFixture {
 protected:
-    KeyboardFocusTest() : GameFixture({.siteUp = true}) {}
+    KeyboardFocusTest() : GameFixture(platform::headless::HeadlessPlatform::Options::online()) {}
 
     /// Starts the game and lets the main menu and its small clips rest with their buttons armed.
     void showMainMenu() {

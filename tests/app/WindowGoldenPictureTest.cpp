@@ -112,7 +112,7 @@ protected:
         // The site answers, so that the strip at the bottom holds the banner (drawn by the window
         // only) and not the no-connection notice.
         m_platform = std::make_unique<platform::headless::HeadlessPlatform>(
-            platform::headless::HeadlessPlatform::Options{.siteUp = true});
+            platform::headless::HeadlessPlatform::Options::online());
         m_stage =
             std::make_unique<runtime::Stage>(m_platform->platform(), m_layouts, m_registry, "Root");
         m_target.reset(SDL_CreateRGBSurfaceWithFormat(
@@ -234,8 +234,9 @@ INSTANTIATE_TEST_SUITE_P(
                             [](runtime::Stage& stage) {
                                 startLevel(stage, "Level_3", "1", 20);
                                 openPause(stage);
-                                stage.input(stage.find("GameResults.gamePause.quitMenu.openTick.selectBtn"),
-                                            runtime::InputEvent::Click);
+                                stage.input(
+                                    stage.find("GameResults.gamePause.quitMenu.openTick.selectBtn"),
+                                    runtime::InputEvent::Click);
                                 ticks(stage, 2);
                             }}),
     [](const ::testing::TestParamInfo<Scene>& info) { return show(info.param); });

@@ -164,6 +164,7 @@ int Program::show(const runtime::LayoutLibrary& layouts, const std::filesystem::
     const auto drawFrame = [&] {
         renderer.setBoxes(overlay.shown());
         renderer.draw(stage);
+        platform.network().draw(window->renderer());
         if (const auto box = focus.focused()) {
             renderer.drawFocus(*box);
         }
@@ -173,8 +174,12 @@ int Program::show(const runtime::LayoutLibrary& layouts, const std::filesystem::
     };
     GameLoop loop(stage, {.startLabel = options.startLabel,
                           .tickLimit = options.ticks,
-                          .beforeTick = [&controls] { controls.beforeTick(); }});
+                          .beforeTick = [&controls, &platform] {
+                              platform.network().poll();
+                              controls.beforeTick();
+                          }});
 
+    bool bannerPressed = false;
     auto previous = Clock::now();
     while (true) {
         const auto frameStart = Clock::now();
@@ -186,6 +191,16 @@ int Program::show(const runtime::LayoutLibrary& layouts, const std::filesystem::
                 continue;
             }
             platform.sound().handle(event);
+            // A press on a banner is the web view's, and so is the release that ends it.
+            if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT &&
+                platform.network().click(event.button.x, event.button.y)) {
+                bannerPressed = true;
+                continue;
+            }
+            if (event.type == SDL_MOUSEBUTTONUP && bannerPressed) {
+                bannerPressed = false;
+                continue;
+            }
             input.handle(event);
             controls.handle(event);
             devices.handle(event);

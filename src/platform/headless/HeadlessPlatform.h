@@ -28,6 +28,13 @@ public:
         std::uint64_t seed = 20261222;
         /// Whether probes find the site reachable.
         bool siteUp = false;
+
+        /// The defaults with the site reachable, or not.
+        static Options online(bool up = true) {
+            Options options;
+            options.siteUp = up;
+            return options;
+        }
     };
 
     /// A platform with the default options.

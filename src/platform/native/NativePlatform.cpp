@@ -10,7 +10,7 @@ namespace bw::platform::native {
 NativePlatform::NativePlatform(Options options, std::ostream& errors)
     : m_log(errors),
       m_sound(std::move(options.soundsFolder), m_log),
-      m_network(m_events, false),
+      m_network(m_events, m_log),
       m_launcher(m_log),
       m_accelerometer(m_events),
       m_application(std::move(options.architecture)),

@@ -9,10 +9,10 @@
 
 #include "platform/EventQueue.h"
 #include "platform/Platform.h"
-#include "platform/headless/HeadlessNetwork.h"
 #include "platform/headless/HeadlessRandom.h"
 #include "platform/native/StreamDebugLog.h"
 #include "platform/native/mixer/MixerSoundPlayer.h"
+#include "platform/native/net/CurlNetwork.h"
 #include "platform/native/sdl/DesktopAccelerometer.h"
 #include "platform/native/sdl/SdlApplication.h"
 #include "platform/native/sdl/SdlLauncher.h"
@@ -21,7 +21,8 @@ namespace bw::platform::native {
 
 /// The window's platform: one real implementation of each facility, each from the backend library
 /// of its own (SDL for the application, the launcher and the accelerometer, SQLite for the
-/// records, SDL2_mixer for the sound), owned here with the event queue.
+/// records, SDL2_mixer for the sound, libcurl with litehtml for the network and the banner), owned
+/// here with the event queue.
 class NativePlatform {
 public:
     /// How the platform starts.
@@ -53,6 +54,8 @@ public:
     [[nodiscard]] DesktopAccelerometer& accelerometer() { return m_accelerometer; }
     /// The sound player, which must see SDL's audio device events.
     [[nodiscard]] MixerSoundPlayer& sound() { return m_sound; }
+    /// The network: its probes and banners, which the window polls, draws and clicks.
+    [[nodiscard]] CurlNetwork& network() { return m_network; }
     /// Whether the records are kept on disk.
     [[nodiscard]] bool savesRecords() const { return m_savesRecords; }
 
@@ -63,7 +66,7 @@ private:
     std::unique_ptr<RecordStore> m_records;
     bool m_savesRecords = false;
     MixerSoundPlayer m_sound;
-    headless::HeadlessNetwork m_network;
+    CurlNetwork m_network;
     SdlLauncher m_launcher;
     DesktopAccelerometer m_accelerometer;
     SdlApplication m_application;
