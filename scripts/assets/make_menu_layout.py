@@ -42,8 +42,8 @@ def clip(name, symbol, frames, x, y, visible=True):
 
 def main_menu():
     return [
-        text("menuTitle", MAIN_MENU, 90, 40, 300, 48, "Bouncewick"),
-        clip("myLevelBtn", "MenuLevelBtn", MAIN_MENU, 90, 100, visible=False),
+        text("menuTitle", MAIN_MENU, 30, 18, 420, 96, "Bouncewick"),
+        clip("myLevelBtn", "MenuLevelBtn", MAIN_MENU, 90, 114, visible=False),
         clip("playButton", "PlayButton", MAIN_MENU, 90, 150),
         button("LevelBtn", MAIN_MENU, 90, 236, 300, 56, "Levels"),
         button("coinsBtn", MAIN_MENU, 90, 304, 300, 56, "Coins"),

@@ -106,7 +106,15 @@ INSTANTIATE_TEST_SUITE_P(
             R"({"symbol": "A", "file": "square.svg", "box": [0, 0, 1, 1], "fade": {"from": 1, "to": 2}})",
             "\"clip\""},
         BadEntry{"none with a file", R"({"symbol": "A", "none": true, "file": "square.svg"})",
-                 "\"none\""}),
+                 "\"none\""},
+        BadEntry{
+            "inset of three",
+            R"({"instance": "B", "file": "square.svg", "box": [0, 0, 1, 1], "inset": [1, 2, 3]})",
+            "\"inset\""},
+        BadEntry{
+            "inset below zero",
+            R"({"instance": "B", "file": "square.svg", "box": [0, 0, 1, 1], "inset": [0, -1, 0, 0]})",
+            "below 0"}),
     [](const ::testing::TestParamInfo<BadEntry>& info) {
         std::string name = info.param.what;
         std::replace(name.begin(), name.end(), ' ', '_');
@@ -244,6 +252,93 @@ TEST_F(StageArtTest, AMissingArtFileLeavesItsObjectABoxWithOneLine) {
     const std::string said = errors.str();
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     EXPECT_NE(said.find("gone.svg"), std::string::npos) << said;
+}
+
+// A menu of two frames holding plain buttons and a title text, and a clip of another symbol
+// holding a button of the same name as one of the menu's: the art picks buttons by the clip
+// they are placed in, by the start of their names, and by their parent's frame.
+class PlacedArtTest : public StageArtTest {
+protected:
+    void SetUp() override {
+        m_layouts.add(runtime::LayoutLibrary::parse(
+            R"({"symbol": "Menu", "frames": 2, "children": [
+                  {"name": "tile_1", "kind": "button", "x": 40, "y": 40, "box": [0, 0, 40, 40],
+                   "text": "1"},
+                  {"name": "tile_2", "kind": "button", "x": 140, "y": 40, "box": [0, 0, 40, 40],
+                   "text": "2"},
+                  {"name": "title", "kind": "text", "x": 40, "y": 140, "box": [0, 0, 200, 40],
+                   "text": "MMMMMMMM"},
+                  {"name": "wide", "kind": "button", "x": 40, "y": 240, "box": [0, 0, 200, 40],
+                   "text": "MMMMMMMM"},
+                  {"name": "kept", "kind": "button", "x": 40, "y": 340, "box": [0, 0, 200, 40],
+                   "text": "MMMMMMMM"},
+                  {"name": "box", "symbol": "Box", "x": 300, "y": 40}]})",
+            "Menu"));
+        m_layouts.add(runtime::LayoutLibrary::parse(
+            R"({"symbol": "Box", "children": [
+                  {"name": "tile_1", "kind": "button", "box": [0, 0, 40, 40], "text": "1"}]})",
+            "Box"));
+        m_layouts.check();
+        m_stage =
+            std::make_unique<runtime::Stage>(m_platform.platform(), m_layouts, m_registry, "Menu");
+        m_stage->tick();
+        m_stage->find("root").gotoAndStop(1);
+        m_folder.write("blue.svg", std::string(kSquare).replace(
+                                       std::string(kSquare).find("#ff0000"), 7, "#0000ff"));
+        m_folder.manifest(
+            R"({"parent": "Menu", "instance": "tile_*", "frames": [1, 1], "file": "square.svg",
+                "box": [0, 0, 10, 10]},
+               {"parent": "Menu", "instance": "tile_*", "frames": [2, 2], "file": "blue.svg",
+                "box": [0, 0, 10, 10]},
+               {"instance": "title", "file": "blue.svg", "box": [0, 0, 200, 40], "caption": false},
+               {"instance": "wide", "file": "blue.svg", "box": [0, 0, 10, 10]},
+               {"instance": "kept", "file": "blue.svg", "box": [0, 0, 10, 10],
+                "inset": [120, 0, 0, 0]})");
+    }
+
+    /// Whether every pixel of the stage box is the pure blue of blue.svg.
+    bool allBlue(double left, double top, double right, double bottom) const {
+        for (double y = top; y < bottom; ++y) {
+            for (double x = left; x < right; ++x) {
+                const SDL_Color colour = at(x, y);
+                if (colour.r != 0 || colour.g != 0 || colour.b != 255) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+};
+
+TEST_F(PlacedArtTest, PicksArtByParentNamePrefixAndTheParentsFrame) {
+    target(480, 800);
+    std::ostringstream errors;
+    StageRenderer renderer(*m_renderer, BW_FONT_FILE, ArtLibrary::load(m_folder.path(), errors),
+                           errors);
+    renderer.draw(*m_stage);
+    EXPECT_EQ(at(42, 42).r, 255) << "tile_1 on the menu's frame 1";
+    EXPECT_EQ(at(142, 42).r, 255) << "tile_2 on the menu's frame 1";
+    EXPECT_EQ(at(302, 42).r, StageRenderer::kButtonColour.r) << "the other clip's tile_1: a box";
+    EXPECT_EQ(at(302, 42).g, StageRenderer::kButtonColour.g);
+
+    m_stage->find("root").gotoAndStop(2);
+    renderer.draw(*m_stage);
+    EXPECT_EQ(at(42, 42).b, 255) << "tile_1 on the menu's frame 2";
+    EXPECT_EQ(at(142, 42).b, 255) << "tile_2 on the menu's frame 2";
+    EXPECT_EQ(errors.str(), "");
+}
+
+TEST_F(PlacedArtTest, WritesCaptionsAndTextsOverTheArtClearOfTheInset) {
+    target(480, 800);
+    std::ostringstream errors;
+    StageRenderer renderer(*m_renderer, BW_FONT_FILE, ArtLibrary::load(m_folder.path(), errors),
+                           errors);
+    renderer.draw(*m_stage);
+    EXPECT_TRUE(allBlue(40, 140, 240, 180)) << "the title's art stands for its text";
+    EXPECT_FALSE(allBlue(40, 240, 140, 280)) << "the caption is written over the whole button";
+    EXPECT_TRUE(allBlue(40, 340, 160, 380)) << "nothing of the caption inside the inset";
+    EXPECT_FALSE(allBlue(160, 340, 240, 380)) << "the caption beside the inset";
+    EXPECT_EQ(errors.str(), "");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -72,6 +73,9 @@ struct Scene {
     const char* name;
     /// Brings the stage to the picture, tick by tick.
     std::function<void(runtime::Stage&)> play;
+    /// Whether the advert site answers; when it does not, the strip at the bottom holds the
+    /// no-connection notice.
+    bool siteUp = true;
 };
 
 void ticks(runtime::Stage& stage, int count) {
@@ -95,6 +99,25 @@ void complete(runtime::Stage& stage, const char* stars, const char* coins) {
     ticks(stage, 90);
 }
 
+/// Shows the main menu's page at `label` once world 1 is open up to `open` with these best stars
+/// for its first levels, and the coins earned.
+void showMenuPage(runtime::Stage& stage, const char* label, int open,
+                  std::initializer_list<int> stars) {
+    ticks(stage, 5);
+    const auto store = stage.find("PlayerInfoHolder");
+    store["Levels"].setText(std::to_string(open));
+    store["inGameScore"].setText("1250");
+    int level = 0;
+    for (const int best : stars) {
+        store["Level1_" + std::to_string(++level)].setText(std::to_string(best));
+    }
+    ticks(stage, 10);
+    if (label) {
+        stage.find("gameMenu").gotoAndPlay(label);
+        ticks(stage, 12);
+    }
+}
+
 void openPause(runtime::Stage& stage) {
     stage.input(stage.find("GameResults.pauseButton.SelectBtn"), runtime::InputEvent::Click);
     ticks(stage, 8);
@@ -109,10 +132,10 @@ protected:
     void SetUp() override {
         m_layouts.loadFolder(Showcase::layouts());
         shell::registerGameSymbols(m_registry);
-        // The site answers, so that the strip at the bottom holds the banner (drawn by the window
-        // only) and not the no-connection notice.
+        // Where the site answers, the strip at the bottom holds the banner, drawn by the window
+        // only.
         m_platform = std::make_unique<platform::headless::HeadlessPlatform>(
-            platform::headless::HeadlessPlatform::Options::online());
+            platform::headless::HeadlessPlatform::Options::online(GetParam().siteUp));
         m_stage =
             std::make_unique<runtime::Stage>(m_platform->platform(), m_layouts, m_registry, "Root");
         m_target.reset(SDL_CreateRGBSurfaceWithFormat(
@@ -203,42 +226,50 @@ TEST_P(WindowGoldenPictureTest, DrawsTheScreenAsStored) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, WindowGoldenPictureTest,
-    ::testing::Values(Scene{"level_every_object",
-                            [](runtime::Stage& stage) { startLevel(stage, "Level_1", "1", 40); }},
-                      Scene{"level_world2_tilt",
-                            [](runtime::Stage& stage) { startLevel(stage, "Level2_1", "0", 5); }},
-                      Scene{"level_world3",
-                            [](runtime::Stage& stage) { startLevel(stage, "Level3_1", "1", 10); }},
-                      Scene{"completed_three_stars",
-                            [](runtime::Stage& stage) {
-                                startLevel(stage, "Level_3", "1", 4);
-                                complete(stage, "3", "12");
-                            }},
-                      Scene{"world_completed",
-                            [](runtime::Stage& stage) {
-                                startLevel(stage, "Level_25", "1", 4);
-                                complete(stage, "2", "30");
-                            }},
-                      Scene{"failed",
-                            [](runtime::Stage& stage) {
-                                startLevel(stage, "Level_3", "1", 4);
-                                stage.find("playGame").gotoAndPlay("GameOver");
-                                ticks(stage, 40);
-                            }},
-                      Scene{"pause",
-                            [](runtime::Stage& stage) {
-                                startLevel(stage, "Level_3", "1", 20);
-                                openPause(stage);
-                            }},
-                      Scene{"quit_dialog",
-                            [](runtime::Stage& stage) {
-                                startLevel(stage, "Level_3", "1", 20);
-                                openPause(stage);
-                                stage.input(
-                                    stage.find("GameResults.gamePause.quitMenu.openTick.selectBtn"),
-                                    runtime::InputEvent::Click);
-                                ticks(stage, 2);
-                            }}),
+    ::testing::Values(
+        Scene{"main_menu", [](runtime::Stage& stage) { showMenuPage(stage, nullptr, 6, {}); }},
+        Scene{"level_select_world1",
+              [](runtime::Stage& stage) {
+                  showMenuPage(stage, "LevelSelect1", 6, {3, 2, 1, 0, 3});
+              }},
+        Scene{"coins_page", [](runtime::Stage& stage) { showMenuPage(stage, "coinsPage", 6, {}); }},
+        Scene{"no_connection", [](runtime::Stage& stage) { showMenuPage(stage, nullptr, 1, {}); },
+              false},
+        Scene{"level_every_object",
+              [](runtime::Stage& stage) { startLevel(stage, "Level_1", "1", 40); }},
+        Scene{"level_world2_tilt",
+              [](runtime::Stage& stage) { startLevel(stage, "Level2_1", "0", 5); }},
+        Scene{"level_world3",
+              [](runtime::Stage& stage) { startLevel(stage, "Level3_1", "1", 10); }},
+        Scene{"completed_three_stars",
+              [](runtime::Stage& stage) {
+                  startLevel(stage, "Level_3", "1", 4);
+                  complete(stage, "3", "12");
+              }},
+        Scene{"world_completed",
+              [](runtime::Stage& stage) {
+                  startLevel(stage, "Level_25", "1", 4);
+                  complete(stage, "2", "30");
+              }},
+        Scene{"failed",
+              [](runtime::Stage& stage) {
+                  startLevel(stage, "Level_3", "1", 4);
+                  stage.find("playGame").gotoAndPlay("GameOver");
+                  ticks(stage, 40);
+              }},
+        Scene{"pause",
+              [](runtime::Stage& stage) {
+                  startLevel(stage, "Level_3", "1", 20);
+                  openPause(stage);
+              }},
+        Scene{"quit_dialog",
+              [](runtime::Stage& stage) {
+                  startLevel(stage, "Level_3", "1", 20);
+                  openPause(stage);
+                  stage.input(stage.find("GameResults.gamePause.quitMenu.openTick.selectBtn"),
+                              runtime::InputEvent::Click);
+                  ticks(stage, 2);
+              }}),
     [](const ::testing::TestParamInfo<Scene>& info) { return show(info.param); });
 
 }  // namespace

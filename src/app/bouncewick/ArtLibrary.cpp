@@ -4,6 +4,7 @@
 #include <set>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 #include <SDL_image.h>
 #include <nlohmann/json.hpp>
@@ -24,9 +25,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-const std::set<std::string, std::less<>> kKeys = {"symbol", "instance", "frames", "file",
-                                                  "box",    "slice",    "flip",   "caption",
-                                                  "none",   "scroll",   "fade"};
+const std::set<std::string, std::less<>> kKeys = {
+    "symbol", "instance", "parent", "frames", "file",   "box", "slice",
+    "flip",   "caption",  "inset",  "none",   "scroll", "fade"};
 
 double number(const json& value, const char* what) {
     if (!value.is_number()) {
@@ -101,6 +102,7 @@ ArtEntry parseEntry(const json& entry, const std::filesystem::path& folder) {
     ArtEntry made;
     made.symbol = text(entry, "symbol");
     made.instance = text(entry, "instance");
+    made.parent = text(entry, "parent");
     if (made.symbol.empty() && made.instance.empty()) {
         throw EntryFault("names neither a symbol nor an instance");
     }
@@ -112,6 +114,23 @@ ArtEntry parseEntry(const json& entry, const std::filesystem::path& folder) {
         }
         made.firstFrame = (*frames)[0].get<int>();
         made.lastFrame = (*frames)[1].get<int>();
+    }
+    if (const auto inset = entry.find("inset"); inset != entry.end()) {
+        if (!inset->is_array() || inset->size() != 4) {
+            throw EntryFault("\"inset\" must be [left, top, right, bottom]");
+        }
+        for (std::size_t side = 0; side < 4; ++side) {
+            made.inset[side] = number((*inset)[side], "inset");
+            if (made.inset[side] < 0) {
+                throw EntryFault("\"inset\" must not be below 0");
+            }
+        }
+    }
+    if (const auto scroll = entry.find("scroll"); scroll != entry.end()) {
+        if (!scroll->is_object() || !scroll->contains("rate")) {
+            throw EntryFault("\"scroll\" must be {\"clip\": path, \"rate\": number}");
+        }
+        made.scroll = ArtScroll{trackedClip(*scroll, "scroll"), number(scroll->at("rate"), "rate")};
     }
     if (flag(entry, "none", false)) {
         if (entry.contains("file") || entry.contains("box")) {
@@ -142,12 +161,6 @@ ArtEntry parseEntry(const json& entry, const std::filesystem::path& folder) {
     }
     made.flip = flag(entry, "flip", false);
     made.caption = flag(entry, "caption", true);
-    if (const auto scroll = entry.find("scroll"); scroll != entry.end()) {
-        if (!scroll->is_object() || !scroll->contains("rate")) {
-            throw EntryFault("\"scroll\" must be {\"clip\": path, \"rate\": number}");
-        }
-        made.scroll = ArtScroll{trackedClip(*scroll, "scroll"), number(scroll->at("rate"), "rate")};
-    }
     if (const auto fade = entry.find("fade"); fade != entry.end()) {
         if (!fade->is_object() || !fade->contains("from") || !fade->contains("to")) {
             throw EntryFault("\"fade\" must be {\"clip\": path, \"from\": y, \"to\": y}");
@@ -208,6 +221,18 @@ ArtLibrary ArtLibrary::load(const std::filesystem::path& folder, std::ostream& e
     return library;
 }
 
+namespace {
+
+bool namesInstance(const std::string& pattern, const std::string& name) {
+    if (!pattern.empty() && pattern.back() == '*') {
+        return std::string_view(name).starts_with(
+            std::string_view(pattern).substr(0, pattern.size() - 1));
+    }
+    return pattern == name;
+}
+
+}  // namespace
+
 std::vector<const ArtEntry*> ArtLibrary::find(const runtime::DisplayObject& object) const {
     std::vector<const ArtEntry*> named;
     std::vector<const ArtEntry*> every;
@@ -217,14 +242,19 @@ std::vector<const ArtEntry*> ArtLibrary::find(const runtime::DisplayObject& obje
     }
     const auto* clip = const_cast<runtime::DisplayObject&>(object).asClip();
     const int frame = clip ? clip->currentFrame() : 1;
+    const runtime::Clip* parent = object.parent();
     for (const std::size_t index : found->second) {
         const ArtEntry& entry = m_entries[index];
-        if (frame < entry.firstFrame || frame > entry.lastFrame) {
+        if (!entry.parent.empty() && (!parent || parent->symbol() != entry.parent)) {
+            continue;
+        }
+        const int counted = entry.parent.empty() ? frame : parent->currentFrame();
+        if (counted < entry.firstFrame || counted > entry.lastFrame) {
             continue;
         }
         if (entry.instance.empty()) {
             every.push_back(&entry);
-        } else if (entry.instance == object.name()) {
+        } else if (namesInstance(entry.instance, object.name())) {
             named.push_back(&entry);
         }
     }

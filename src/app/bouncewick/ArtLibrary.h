@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <climits>
 #include <cstddef>
 #include <filesystem>
@@ -39,8 +40,12 @@ struct ArtFade {
 struct ArtEntry {
     /// The symbol drawn; empty for a button placed without a symbol, matched by instance alone.
     std::string symbol;
-    /// Only instances of this name; empty for every instance.
+    /// Only instances of this name, or of names that begin so when it ends in `*`; empty for
+    /// every instance.
     std::string instance;
+    /// Only objects placed in a clip of this symbol, whose frames `firstFrame` and `lastFrame`
+    /// then count; empty for objects placed anywhere, counting their own frames.
+    std::string parent;
     int firstFrame = 1;
     int lastFrame = INT_MAX;
     /// The SVG file; empty for an object that is drawn as nothing (a box the player never sees).
@@ -54,8 +59,11 @@ struct ArtEntry {
     double slice = 0;
     /// Mirrored left to right inside its box.
     bool flip = false;
-    /// Whether a button's caption is written over the art.
+    /// Whether a button's caption (or a text field's text) is written over the art.
     bool caption = true;
+    /// Stage pixels kept clear of the caption inside the object's box: left, top, right, bottom
+    /// (room for an icon drawn beside it).
+    std::array<double, 4> inset{};
     /// Repeats downward every box height and moves with the clip.
     std::optional<ArtScroll> scroll;
     std::optional<ArtFade> fade;
@@ -72,6 +80,10 @@ struct ArtEntry {
 ///         { "symbol": "LandHitArea", "none": true },
 ///         { "instance": "SelectBtn1", "file": "ButtonGreen.svg", "box": [0, 0, 120, 64],
 ///           "slice": 28 },
+///         { "parent": "SoundBtnMovie", "instance": "select1Btn", "file": "SoundOn.svg",
+///           "box": [0, 0, 300, 56], "inset": [64, 0, 0, 0] },
+///         { "parent": "_1MainMenu", "instance": "selectBtn_*", "frames": [12, 17], ... },
+///         { "instance": "menuTitle", "file": "Logo.svg", "box": [...], "caption": false },
 ///         { "symbol": "Root", "frames": [6, 30], "file": "Clouds.svg", "box": [0, 0, 480, 800],
 ///           "scroll": { "clip": "playGame", "rate": 0.25 },
 ///           "fade": { "clip": "playGame", "from": 460, "to": 2400 } } ] }
@@ -87,8 +99,10 @@ public:
     /// Reads `folder`/manifest.json and the files it names.
     static ArtLibrary load(const std::filesystem::path& folder, std::ostream& errors);
 
-    /// The entries that draw `object` on its current frame, in manifest order: those naming its
-    /// instance when there are any, else those for every instance. Empty when it has no art.
+    /// The entries that draw `object` on its current frame (its parent's, for entries naming a
+    /// parent), in manifest order: those naming its instance when there are any, else those for
+    /// every instance. Buttons placed without a symbol and text fields are found by instance
+    /// name. Empty when it has no art.
     [[nodiscard]] std::vector<const ArtEntry*> find(const runtime::DisplayObject& object) const;
 
     /// The font the art's texts are written with; empty when the manifest names none.

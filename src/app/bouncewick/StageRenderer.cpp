@@ -98,13 +98,16 @@ void StageRenderer::drawObject(const runtime::Stage& stage, runtime::DisplayObje
         drawBox(object);
         return;
     }
+    const auto entries = m_art.find(object);
     if (auto* field = object.asText()) {
-        if (const auto box = object.ownBounds()) {
-            drawArtText(field->text(), *box);
+        // A text field is written in the art's style, over the art it has (a plaque, a logo).
+        if (entries.empty() || !drawArt(stage, object, entries)) {
+            if (const auto box = object.ownBounds()) {
+                drawArtText(field->text(), *box);
+            }
         }
         return;
     }
-    const auto entries = m_art.find(object);
     if (entries.empty() || !drawArt(stage, object, entries)) {
         drawBox(object);
     }
@@ -172,10 +175,13 @@ bool StageRenderer::drawArt(const runtime::Stage& stage, runtime::DisplayObject&
         const SDL_FRect target = snapped(box);
         SDL_RenderCopyExF(&m_renderer, texture, nullptr, &target, 0, nullptr, flip);
     }
-    if (button && std::any_of(entries.begin(), entries.end(),
-                              [](const ArtEntry* entry) { return entry->caption; })) {
+    const auto written = std::find_if(entries.begin(), entries.end(),
+                                      [](const ArtEntry* entry) { return entry->caption; });
+    if ((button || object.asText()) && written != entries.end()) {
         if (const auto box = object.ownBounds()) {
-            drawArtText(object.caption(), *box);
+            const auto& inset = (*written)->inset;
+            drawArtText(object.caption(), {box->left + inset[0], box->top + inset[1],
+                                           box->right - inset[2], box->bottom - inset[3]});
         }
     }
     return true;
