@@ -163,7 +163,11 @@ void _1MainMenu::openLevels(const MenuWorld& world) {
         badge.setVisible(true);
         child(numbered("selectBtn_", level)).setVisible(true);
         child(numbered("LevelNumb_", level)).setVisible(true);
-        badge.gotoAndPlay(6);
+        // A first level's badge counts one frame earlier: its frame 6 is already one star, so it
+        // stays on its empty look until its best stars move it.
+        if (level != 1) {
+            badge.gotoAndPlay(6);
+        }
     }
 }
 

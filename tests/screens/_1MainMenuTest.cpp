@@ -56,14 +56,15 @@ TEST_P(MainMenuPageTest, ShowsTheOpenLevelsAndTheProgressText) {
     EXPECT_EQ(find("gameMenu.LevelScore.Score").text(), c.progress);
     for (int level = 1; level <= 25; ++level) {
         const bool open = level <= c.open;
-        // World 1's first number is never hidden, nor its badge touched.
+        // World 1's first number is never hidden, nor its badge touched; no first level's badge
+        // shows a star it has not earned.
         const bool firstOfWorld1 = c.world == 1 && level == 1;
         EXPECT_EQ(menuChild(numbered("selectBtn_", level)).visible(), open) << level;
         EXPECT_EQ(menuChild(numbered("LevelNumb_", level)).visible(), open || firstOfWorld1)
             << level;
         const auto badge = menuChild(numbered("LevelStar_", level));
         EXPECT_TRUE(badge.visible()) << level;
-        EXPECT_EQ(badge.currentFrame(), open && !firstOfWorld1 ? 6 : 1) << level;
+        EXPECT_EQ(badge.currentFrame(), open && level != 1 ? 6 : 1) << level;
         EXPECT_FALSE(badge.playing()) << level;
     }
 }
@@ -139,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadgeCase{"openThreeAsDecimal", 1, 7, "9", "3.0", 9},
         BadgeCase{"openAboveThree", 1, 7, "9", "4", 6}, BadgeCase{"lockedNone", 1, 7, "6", "0", 1},
         BadgeCase{"lockedThree", 1, 7, "6", "3", 9}, BadgeCase{"lastOfWorld1", 1, 25, "25", "2", 8},
-        BadgeCase{"world2FirstOpenNone", 2, 1, "1", "0", 6},
+        BadgeCase{"world2FirstOpenNone", 2, 1, "1", "0", 1},
         BadgeCase{"world2FirstTwo", 2, 1, "1", "2", 7},
         BadgeCase{"world2FirstLocked", 2, 1, "0", "0", 1},
         BadgeCase{"world3OpenOne", 3, 12, "12", "1", 7},
