@@ -20,18 +20,14 @@
 #include <vector>
 
 #include "platform/native/mixer/MixerSoundPlayer.h"
+#include "support/RecordingLog.h"
 
 namespace bw::platform::native {
 namespace {
 
 namespace fs = std::filesystem;
 
-class RecordingLog final : public DebugLog {
-public:
-    void write(std::string_view line) override { lines.emplace_back(line); }
-
-    std::vector<std::string> lines;
-};
+using RecordingLog = bw::testing::RecordingLog;
 
 /// Writes a mono 16-bit tone of `milliseconds` as a WAV file; the mixer tells formats by their
 /// content, so the file may carry the .ogg name that the player asks for.

@@ -10,16 +10,12 @@
 #include "platform/Device.h"
 #include "platform/EventQueue.h"
 #include "platform/native/net/CurlNetwork.h"
+#include "support/RecordingLog.h"
 
 namespace bw::test {
 
 /// A debug log that keeps its lines.
-class RecordingLog final : public platform::DebugLog {
-public:
-    void write(std::string_view line) override { lines.emplace_back(line); }
-
-    std::vector<std::string> lines;
-};
+using RecordingLog = bw::testing::RecordingLog;
 
 /// Runs the window's between-ticks work (poll the network, deliver the events) until `done` holds
 /// or `limit` has passed; whether `done` held.

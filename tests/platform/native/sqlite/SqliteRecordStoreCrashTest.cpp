@@ -15,18 +15,14 @@
 #include <vector>
 
 #include "platform/native/sqlite/SqliteRecordStore.h"
+#include "support/RecordingLog.h"
 
 namespace bw::platform::native {
 namespace {
 
 namespace fs = std::filesystem;
 
-class RecordingLog final : public DebugLog {
-public:
-    void write(std::string_view line) override { lines.emplace_back(line); }
-
-    std::vector<std::string> lines;
-};
+using RecordingLog = bw::testing::RecordingLog;
 
 // The two groups the child writes, by the parity of the iteration.
 const std::vector<std::string>& groupNames(long iteration) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/native/sqlite/SqliteRecordStore.h"
+#include "support/RecordingLog.h"
 
 namespace bw::platform::native {
 namespace {
@@ -21,12 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-class RecordingLog final : public DebugLog {
-public:
-    void write(std::string_view line) override { lines.emplace_back(line); }
-
-    std::vector<std::string> lines;
-};
+using RecordingLog = bw::testing::RecordingLog;
 
 std::string readBytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -70,7 +66,7 @@ private:
     SqliteConnection m_connection;
 };
 
-class SqliteRecordStoreTest : public testing::Test {
+class SqliteRecordStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
         m_folder =
@@ -254,7 +250,7 @@ const UnusableFile kUnusableFiles[] = {
 };
 
 class SqliteRecordStoreOpenTest : public SqliteRecordStoreTest,
-                                  public testing::WithParamInterface<UnusableFile> {};
+                                  public ::testing::WithParamInterface<UnusableFile> {};
 
 TEST_P(SqliteRecordStoreOpenTest, RefusesTheFileWithOneLineAndLeavesItAsItWas) {
     GetParam().spoil(m_file);
@@ -269,7 +265,7 @@ TEST_P(SqliteRecordStoreOpenTest, RefusesTheFileWithOneLineAndLeavesItAsItWas) {
     EXPECT_EQ(readBytes(untouched), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Unusable, SqliteRecordStoreOpenTest, testing::ValuesIn(kUnusableFiles),
+INSTANTIATE_TEST_SUITE_P(Unusable, SqliteRecordStoreOpenTest, ::testing::ValuesIn(kUnusableFiles),
                          [](const auto& info) { return std::string(info.param.label); });
 
 // 2026-12-24 10:15:00 local time, the moment of every damaged file's finding below.
@@ -361,7 +357,7 @@ const DamagedFile kDamagedFiles[] = {
 };
 
 class SqliteRecordStoreSetAsideTest : public SqliteRecordStoreTest,
-                                      public testing::WithParamInterface<DamagedFile> {};
+                                      public ::testing::WithParamInterface<DamagedFile> {};
 
 TEST_P(SqliteRecordStoreSetAsideTest, KeepsTheDamagedFileAsideAndStartsAFreshStore) {
     GetParam().spoil(m_file);
@@ -396,7 +392,7 @@ TEST_P(SqliteRecordStoreSetAsideTest, KeepsTheDamagedFileAsideAndStartsAFreshSto
     EXPECT_EQ(m_log.lines.size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Damaged, SqliteRecordStoreSetAsideTest, testing::ValuesIn(kDamagedFiles),
+INSTANTIATE_TEST_SUITE_P(Damaged, SqliteRecordStoreSetAsideTest, ::testing::ValuesIn(kDamagedFiles),
                          [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(SqliteRecordStoreTest, DamagedFileNeverTakesTheNameOfOneKeptBefore) {
