@@ -407,6 +407,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "", 1, "line 12: expect root frame: wanted \"4\", got \"3\"\n"},
         ScriptCase{"CarriageReturnsAreDropped",
                    "tick\r\nexpect root label intro\r\nprint root label\r\n",
+                   "root label = intro\n", 0, ""},
+        ScriptCase{"ByteOrderMarkAtTheStartIsSkipped",
+                   "\xEF\xBB\xBFtick\nexpect root label intro\nprint root label\n",
                    "root label = intro\n", 0, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -437,6 +440,43 @@ INSTANTIATE_TEST_SUITE_P(
         }
         return name;
     });
+
+TEST(ScenarioRunnerTest, HugeUnreadableLineIsQuotedShort) {
+    for (const std::string& line :
+         {"jump " + std::string(50 * 1024 * 1024, 'x'),
+          "tick " + std::string(10 * 1024 * 1024, '9'), std::string(10 * 1024 * 1024, 'j')}) {
+        const RunResult result = runScript("tick\n" + line + "\n");
+        EXPECT_EQ(result.code, 2);
+        EXPECT_LT(result.err.size(), 400U) << result.err.substr(0, 400);
+        EXPECT_TRUE(result.err.starts_with("line 2: cannot read: ")) << result.err.substr(0, 400);
+    }
+}
+
+TEST(ScenarioRunnerTest, ScriptThatCannotBeReadIsAFailureNotAnEmptyPass) {
+    runtime::SymbolRegistry classes;
+    classes.add<TestRoot>("Root");
+    const auto folder = std::filesystem::path(::testing::TempDir()) / "scenario-a-folder";
+    std::filesystem::create_directories(folder);
+    struct Case {
+        std::filesystem::path script;
+        const char* message;
+    };
+    for (const auto& [script, message] : {Case{folder, "is a folder, not a script"},
+                                          Case{folder / "absent.sim", "cannot open the script"}}) {
+        std::ostringstream out;
+        std::ostringstream err;
+        ScenarioRunner runner({}, out, err, classes, kData / "game");
+        EXPECT_EQ(runner.runFile(script), 2) << script;
+        EXPECT_NE(err.str().find(message), std::string::npos) << err.str();
+    }
+    // A stream that fails while being read: reading a folder.
+    std::ifstream stream(folder);
+    std::ostringstream out;
+    std::ostringstream err;
+    ScenarioRunner runner({}, out, err, classes, kData / "game");
+    EXPECT_EQ(runner.run(stream), 2);
+    EXPECT_NE(err.str().find("cannot read the script"), std::string::npos) << err.str();
+}
 
 TEST(ScenarioRunnerTest, BadAssetsStopTheRunBeforeTheScript) {
     struct Case {

@@ -1,5 +1,6 @@
 #include "app/sim/ScenarioRunner.h"
 
+#include <fstream>
 #include <functional>
 #include <istream>
 #include <map>
@@ -17,6 +18,7 @@
 #include "platform/headless/HeadlessWebView.h"
 #include "platform/native/sqlite/SqliteRecordStore.h"
 #include "runtime/LayoutLibrary.h"
+#include "runtime/Quoted.h"
 #include "runtime/Stage.h"
 #include "runtime/Value.h"
 #include "shell/GameSymbols.h"
@@ -141,6 +143,10 @@ int ScenarioRunner::run(std::istream& script) {
     std::size_t lineNumber = 0;
     while (std::getline(script, text)) {
         ++lineNumber;
+        // Editors may start a UTF-8 file with a byte-order mark; it is no part of the command.
+        if (lineNumber == 1 && text.starts_with(kByteOrderMark)) {
+            text.erase(0, kByteOrderMark.size());
+        }
         const ScriptLine line(std::move(text));
         if (line.skipped()) {
             continue;
@@ -149,8 +155,9 @@ int ScenarioRunner::run(std::istream& script) {
         try {
             command = ScenarioCommand::parse(line);
         } catch (const std::invalid_argument& error) {
-            m_errors << "line " << lineNumber << ": cannot read: " << line.text() << " ("
-                     << error.what() << ")\n";
+            m_errors << "line " << lineNumber
+                     << ": cannot read: " << runtime::shortened(line.text()) << " (" << error.what()
+                     << ")\n";
             return 2;
         }
         switch (execute(session, command, lineNumber)) {
@@ -163,7 +170,25 @@ int ScenarioRunner::run(std::istream& script) {
                 return 0;
         }
     }
+    if (script.bad()) {
+        m_errors << "cannot read the script after line " << lineNumber << '\n';
+        return 2;
+    }
     return 0;
+}
+
+int ScenarioRunner::runFile(const std::filesystem::path& file) {
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error)) {
+        m_errors << file.string() << ": is a folder, not a script\n";
+        return 2;
+    }
+    std::ifstream script(file, std::ios::binary);
+    if (!script) {
+        m_errors << "cannot open the script " << file.string() << '\n';
+        return 2;
+    }
+    return run(script);
 }
 
 ScenarioRunner::Outcome ScenarioRunner::execute(Session& session, const ScenarioCommand& command,

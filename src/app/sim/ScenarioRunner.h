@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <iosfwd>
+#include <string_view>
 
 #include "app/sim/ScenarioCommand.h"
 #include "app/sim/SimOptions.h"
@@ -29,11 +30,18 @@ public:
 
     /// Sets the game up and runs the script to its end. Returns 0 when it ran and every
     /// expectation held (or the game ended the application, which prints "application ended"), 1
-    /// at the first failed expectation, 2 for a line it cannot read, a bad layout or a records file
-    /// under which no store can be opened at all. A damaged records file is kept aside with one
-    /// line on the error output and in the debug log, and the run goes on with a fresh one. Each
-    /// run starts the game afresh.
+    /// at the first failed expectation, 2 for a line it cannot read, a script that cannot be read
+    /// to its end, a bad layout or a records file under which no store can be opened at all. A
+    /// damaged records file is kept aside with one line on the error output and in the debug log,
+    /// and the run goes on with a fresh one. Each run starts the game afresh.
     int run(std::istream& script);
+
+    /// run() on the script in `file`; 2, saying so, when it is a folder or cannot be opened or
+    /// read.
+    int runFile(const std::filesystem::path& file);
+
+    /// The byte-order mark some editors put at the start of a UTF-8 file; skipped on line 1.
+    static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 private:
     struct Session;

@@ -1,4 +1,3 @@
-#include <fstream>
 #include <iostream>
 #include <stdexcept>
 #include <string>
@@ -25,15 +24,9 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    std::ifstream file;
-    if (options.script != "-") {
-        file.open(options.script);
-        if (!file) {
-            std::cerr << "bouncewick-sim: cannot open the script " << options.script << '\n';
-            return 2;
-        }
+    bw::app::sim::ScenarioRunner runner(options, std::cout, std::cerr);
+    if (options.script == "-") {
+        return runner.run(std::cin);
     }
-    std::istream& script = options.script == "-" ? std::cin : file;
-    bw::app::sim::ScenarioRunner runner(std::move(options), std::cout, std::cerr);
-    return runner.run(script);
+    return runner.runFile(options.script);
 }
