@@ -7,6 +7,7 @@
 #include <limits>
 #include <set>
 #include <sstream>
+#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -49,6 +50,7 @@ public:
         readShapes(document);
         readSounds(document);
         readChildren(document);
+        m_layout.indexNames();
         return std::move(m_layout);
     }
 
@@ -290,24 +292,30 @@ private:
                 fault(where + " lacks \"box\"");
             }
             placement.text = text(item, "text", where);
-            for (const auto& other : m_layout.children) {
-                if (other.name == placement.name && other.frames.first <= placement.frames.last &&
-                    placement.frames.first <= other.frames.last) {
+            auto& sameName = m_placedByName[placement.name];
+            for (const std::size_t other : sameName) {
+                const auto& frames = m_layout.children[other].frames;
+                if (frames.first <= placement.frames.last &&
+                    placement.frames.first <= frames.last) {
                     fault(where + " is placed twice on the same frames");
                 }
             }
+            sameName.push_back(m_layout.children.size());
             m_layout.children.push_back(std::move(placement));
         }
     }
 
     std::string m_source;
     SymbolLayout m_layout;
+    /// The children read so far by instance name, for the check of names placed twice.
+    std::unordered_map<std::string, std::vector<std::size_t>> m_placedByName;
 };
 
 }  // namespace
 
 LayoutLibrary::LayoutLibrary() {
     m_plainButton.source = "(built in)";
+    m_plainButton.indexNames();
 }
 
 SymbolLayout LayoutLibrary::parse(std::string_view json, const std::string& source) {
@@ -325,6 +333,7 @@ void LayoutLibrary::add(SymbolLayout layout) {
     if (auto existing = m_layouts.find(layout.symbol); existing != m_layouts.end()) {
         fail(layout.source, layout.symbol, "already laid out in " + existing->second.source);
     }
+    layout.indexNames();
     std::string symbol = layout.symbol;
     m_layouts.emplace(std::move(symbol), std::move(layout));
 }
