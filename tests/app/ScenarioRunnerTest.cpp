@@ -432,7 +432,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "stageup now", "acc", "acc 1,5", "app pause", "key enter", "site sideways",
                       "random", "random 1", "random 0.5 x", "find", "location banner.ad",
                       "print everything", "print root colour", "print root frame now",
-                      "expect root", "expect root colour red"),
+                      "expect root", "expect root colour red", "check now"),
     [](const auto& info) {
         std::string name = std::to_string(info.index);
         for (const char c : info.param) {
@@ -440,6 +440,69 @@ INSTANTIATE_TEST_SUITE_P(
         }
         return name;
     });
+
+// The fixture game with a fault to find: pressing "go" stores a text cut inside a letter.
+class BreakingRoot : public TestRoot {
+public:
+    explicit BreakingRoot(const runtime::ClipInit& init) : TestRoot(init) {
+        frame(3, [this] {
+            stop();
+            child("go").on(runtime::InputEvent::Click, *this, "break",
+                           [this] { child("score").setText("caf\xC3"); });
+        });
+    }
+};
+
+TEST(ScenarioRunnerTest, CheckFailsAtATextThatIsNotUtf8) {
+    const RunResult result =
+        runScript("tick\ncheck\nset score text caf\xC3\ncheck\nprint root exists\n");
+    EXPECT_EQ(result.code, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "line 4: check: score holds a text that is not UTF-8\n");
+}
+
+TEST(ScenarioRunnerTest, SoakPlaysCleanAcrossSessionsAndCountsTheTicks) {
+    runtime::SymbolRegistry classes;
+    classes.add<TestRoot>("Root");
+    classes.add<TestAdvert>("Advert");
+    std::ostringstream out;
+    std::ostringstream err;
+    SimOptions options;
+    options.seed = 7;
+    ScenarioRunner runner(options, out, err, classes, kData / "game");
+    const auto script = std::filesystem::path(::testing::TempDir()) / "soak-clean.sim";
+    std::filesystem::remove(script);
+    // The fixture's "go" ends the application on a mouse up: the soak plays on in new sessions.
+    EXPECT_EQ(runner.soak(3000, script), 0) << err.str();
+    EXPECT_TRUE(out.str().starts_with("soak: 3000 ticks played, ")) << out.str();
+    EXPECT_NE(out.str().find(" menu"), std::string::npos) << out.str();
+    EXPECT_FALSE(std::filesystem::exists(script));
+}
+
+TEST(ScenarioRunnerTest, SoakFaultWritesAScriptThatReproducesIt) {
+    runtime::SymbolRegistry classes;
+    classes.add<BreakingRoot>("Root");
+    classes.add<TestAdvert>("Advert");
+    const auto script = std::filesystem::path(::testing::TempDir()) / "soak-fault.sim";
+    std::filesystem::remove(script);
+    SimOptions options;
+    options.seed = 3;
+    std::ostringstream out;
+    std::ostringstream err;
+    ScenarioRunner runner(options, out, err, classes, kData / "game");
+    ASSERT_EQ(runner.soak(100000, script), 1) << out.str();
+    EXPECT_NE(err.str().find("score holds a text that is not UTF-8"), std::string::npos)
+        << err.str();
+    ASSERT_TRUE(std::filesystem::exists(script));
+
+    std::ostringstream replayOut;
+    std::ostringstream replayErr;
+    ScenarioRunner replay(options, replayOut, replayErr, classes, kData / "game");
+    EXPECT_EQ(replay.runFile(script), 1);
+    EXPECT_NE(replayErr.str().find("check: score holds a text that is not UTF-8"),
+              std::string::npos)
+        << replayErr.str();
+}
 
 TEST(ScenarioRunnerTest, HugeUnreadableLineIsQuotedShort) {
     for (const std::string& line :

@@ -200,6 +200,9 @@ ScenarioCommand ScenarioCommand::parse(const ScriptLine& line) {
         command.verb = Verb::Location;
         command.path = line.word(1);
         command.text = line.word(2);
+    } else if (verb == "check") {
+        wantWords(line, 1, 1);
+        command.verb = Verb::Check;
     } else if (verb == "print") {
         command.verb = Verb::Print;
         readPrint(line, command);

@@ -25,6 +25,9 @@ int main(int argc, char** argv) {
     }
 
     bw::app::sim::ScenarioRunner runner(options, std::cout, std::cerr);
+    if (options.mode == SimOptions::Mode::Soak) {
+        return runner.soak(options.soakTicks, options.soakScript);
+    }
     if (options.script == "-") {
         return runner.run(std::cin);
     }
