@@ -1,6 +1,9 @@
 #include "runtime/Clip.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <optional>
+#include <utility>
 
 #include "runtime/Stage.h"
 
@@ -27,10 +30,21 @@ void Clip::gotoAndStop(std::string_view label) {
 }
 
 DisplayObject* Clip::findChild(std::string_view name) const {
-    for (const auto& child : m_children) {
-        if (child->name() == name) {
-            return child.get();
+    if (!m_layout.namesIndexed()) {
+        for (const auto& child : m_children) {
+            if (child->name() == name) {
+                return child.get();
+            }
         }
+    } else if (const auto* placements = m_layout.placementsNamed(name)) {
+        // Placement order is display order: the first that exists is the first child of that
+        // name.
+        for (const int index : *placements) {
+            if (auto* child = childPlacedAt(index)) {
+                return child;
+            }
+        }
+        return nullptr;
     }
     if (!m_layout.places(name)) {
         stage().noteUnknownName(m_layout, name);
@@ -38,8 +52,24 @@ DisplayObject* Clip::findChild(std::string_view name) const {
     return nullptr;
 }
 
+DisplayObject* Clip::childPlacedAt(int placementIndex) const {
+    // Children are kept in placement order and each placement makes at most one.
+    auto found = std::lower_bound(
+        m_children.begin(), m_children.end(), placementIndex,
+        [](const auto& child, int index) { return child->m_placementIndex < index; });
+    return found != m_children.end() && (*found)->m_placementIndex == placementIndex ? found->get()
+                                                                                     : nullptr;
+}
+
 void Clip::frame(int number, std::function<void()> action) {
-    m_actions[number] = std::move(action);
+    auto at = std::lower_bound(m_actionFrames.begin(), m_actionFrames.end(), number);
+    const auto index = at - m_actionFrames.begin();
+    if (at != m_actionFrames.end() && *at == number) {
+        m_actions[static_cast<std::size_t>(index)] = std::move(action);
+    } else {
+        m_actionFrames.insert(at, number);
+        m_actions.insert(m_actions.begin() + index, std::move(action));
+    }
 }
 
 Ref Clip::root() const {
@@ -60,11 +90,13 @@ platform::Platform& Clip::platform() const {
 
 void Clip::addOwnBounds(std::optional<Rect>& box) const {
     DisplayObject::addOwnBounds(box);
-    const double dx = stageX();
-    const double dy = stageY();
+    std::optional<std::pair<double, double>> origin;
     for (const auto& shape : m_layout.shapes) {
         if (shape.frames.contains(m_frame)) {
-            Rect placed = shape.box.moved(dx, dy);
+            if (!origin) {
+                origin = stagePosition();
+            }
+            Rect placed = shape.box.moved(origin->first, origin->second);
             box = box ? box->united(placed) : placed;
         }
     }
@@ -86,6 +118,9 @@ void Clip::goTo(int frame, bool play) {
     if (frame == m_frame) {
         return;
     }
+    if (stage().m_advancing) {
+        stage().m_advanceReordered = true;
+    }
     enter(frame);
     stage().afterCommand();
 }
@@ -99,34 +134,44 @@ void Clip::enter(int frame) {
 
 void Clip::syncChildren() {
     const auto& placements = m_layout.children;
-    std::vector<std::unique_ptr<DisplayObject>> kept;
-    kept.reserve(m_children.size());
+    std::size_t kept = 0;
     for (auto& child : m_children) {
         const auto& placement = placements[static_cast<std::size_t>(child->m_placementIndex)];
         if (placement.frames.contains(m_frame)) {
-            kept.push_back(std::move(child));
+            m_children[kept++] = std::move(child);
         } else {
             child->leaveStage();
             stage().discard(std::move(child));
         }
     }
-    m_children = std::move(kept);
+    m_children.resize(kept);
 
-    // Children are kept in placement order, which is their display order.
+    // Children are kept in placement order, which is their display order. One pass over the
+    // placements with a cursor into the children finds where each missing one goes.
+    std::size_t at = 0;
     for (std::size_t index = 0; index < placements.size(); ++index) {
         if (!placements[index].frames.contains(m_frame)) {
             continue;
         }
-        auto position = std::find_if(m_children.begin(), m_children.end(), [&](const auto& child) {
-            return static_cast<std::size_t>(child->m_placementIndex) >= index;
-        });
-        if (position != m_children.end() &&
-            static_cast<std::size_t>((*position)->m_placementIndex) == index) {
+        const auto before = [&](std::size_t position) {
+            return static_cast<std::size_t>(m_children[position]->m_placementIndex) < index;
+        };
+        // A class's constructor may change the children under the cursor; then search afresh.
+        if (at > m_children.size() || (at > 0 && !before(at - 1))) {
+            at = 0;
+        }
+        while (at < m_children.size() && before(at)) {
+            ++at;
+        }
+        if (at < m_children.size() &&
+            static_cast<std::size_t>(m_children[at]->m_placementIndex) == index) {
+            ++at;
             continue;
         }
         auto created = stage().create(*this, placements[index], static_cast<int>(index));
         auto* raw = created.get();
-        m_children.insert(position, std::move(created));
+        m_children.insert(m_children.begin() + static_cast<std::ptrdiff_t>(at), std::move(created));
+        ++at;
         if (auto* clip = raw->asClip()) {
             clip->m_bornInAdvance = stage().advancing() ? stage().tickSerial() : 0;
             clip->enter(1);
@@ -146,9 +191,9 @@ void Clip::runEntry(std::uint64_t serial) {
             }
         }
     }
-    auto action = m_actions.find(m_frame);
-    if (action != m_actions.end()) {
-        action->second();
+    auto at = std::lower_bound(m_actionFrames.begin(), m_actionFrames.end(), m_frame);
+    if (at != m_actionFrames.end() && *at == m_frame) {
+        m_actions[static_cast<std::size_t>(at - m_actionFrames.begin())]();
     }
 }
 

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "runtime/DisplayObject.h"
@@ -73,7 +73,8 @@ public:
     Clip* asClip() override { return this; }
 
 protected:
-    /// Gives the action of a frame; called from the constructor of a game class.
+    /// Gives the action of a frame; called from the constructor of a game class, never from an
+    /// action.
     void frame(int number, std::function<void()> action);
 
     /// References for the frame actions: this clip, its parent, the root, a child by name, and
@@ -102,19 +103,25 @@ private:
     /// the stage, which runs the frame's action.
     void enter(int frame);
     void syncChildren();
+    /// The child made by the placement of that index, if it exists now.
+    [[nodiscard]] DisplayObject* childPlacedAt(int placementIndex) const;
     /// Runs the sounds and the action of the current frame, if the entry `serial` is still the
     /// latest one.
     void runEntry(std::uint64_t serial);
     void leaveStage() override;
 
+    // What every tick reads comes first, so that it shares as few cache lines as it can.
     const SymbolLayout& m_layout;
     int m_frame = 1;
     bool m_playing = true;
     std::uint64_t m_entrySerial = 0;
     std::uint64_t m_bornInAdvance = 0;
     std::uint64_t m_enteredInAdvance = 0;
-    std::map<int, std::function<void()>> m_actions;
     std::vector<std::unique_ptr<DisplayObject>> m_children;
+    /// The frames that have an action, in frame order, and their actions at the same index: the
+    /// numbers are searched side by side, so finding the action of a frame touches little memory.
+    std::vector<int> m_actionFrames;
+    std::vector<std::function<void()>> m_actions;
 };
 
 }  // namespace bw::runtime

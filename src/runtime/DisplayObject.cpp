@@ -11,11 +11,11 @@ DisplayObject::DisplayObject(Stage& stage, Clip* parent, const Placement* placem
                              ChildKind kind)
     : m_stage(stage),
       m_parent(parent),
-      m_name(std::move(name)),
-      m_symbol(std::move(symbol)),
-      m_kind(kind),
+      m_anchor(std::make_shared<Anchor>(Anchor{this})),
       m_placementIndex(placementIndex),
-      m_anchor(std::make_shared<Anchor>(Anchor{this})) {
+      m_kind(kind),
+      m_name(std::move(name)),
+      m_symbol(std::move(symbol)) {
     if (placement) {
         m_x = placement->x;
         m_y = placement->y;
@@ -60,6 +60,16 @@ double DisplayObject::stageY() const {
     return y;
 }
 
+std::pair<double, double> DisplayObject::stagePosition() const {
+    double x = 0;
+    double y = 0;
+    for (const DisplayObject* object = this; object; object = object->m_parent) {
+        x += object->m_x;
+        y += object->m_y;
+    }
+    return {x, y};
+}
+
 std::optional<Rect> DisplayObject::bounds() const {
     std::optional<Rect> box;
     addOwnBounds(box);
@@ -77,7 +87,8 @@ void DisplayObject::addOwnBounds(std::optional<Rect>& box) const {
     if (!m_box) {
         return;
     }
-    Rect placed = m_box->moved(stageX(), stageY());
+    const auto [x, y] = stagePosition();
+    Rect placed = m_box->moved(x, y);
     box = box ? box->united(placed) : placed;
 }
 
@@ -108,11 +119,21 @@ std::string DisplayObject::path() const {
     return joined;
 }
 
+HandlerList<>& DisplayObject::inputHandlers(InputEvent event) {
+    if (!m_input) {
+        m_input = std::make_unique<std::array<HandlerList<>, 5>>();
+    }
+    return (*m_input)[static_cast<std::size_t>(event)];
+}
+
 bool DisplayObject::interactive() const {
     if (m_kind == ChildKind::Button) {
         return true;
     }
-    for (const auto& list : m_input) {
+    if (!m_input) {
+        return false;
+    }
+    for (const auto& list : *m_input) {
         if (list.any()) {
             return true;
         }

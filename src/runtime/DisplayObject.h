@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "runtime/Anchor.h"
 #include "runtime/HandlerList.h"
@@ -78,9 +80,7 @@ public:
     [[nodiscard]] bool onStage() const { return m_anchor->object != nullptr; }
 
     /// The handlers of one input event registered on this object.
-    [[nodiscard]] HandlerList<>& inputHandlers(InputEvent event) {
-        return m_input[static_cast<int>(event)];
-    }
+    [[nodiscard]] HandlerList<>& inputHandlers(InputEvent event);
 
     /// Whether it takes input at all: a placed button, or anything with an input handler.
     [[nodiscard]] bool interactive() const;
@@ -103,6 +103,9 @@ protected:
     /// Adds the boxes of its descendants.
     virtual void addChildBounds(std::optional<Rect>& box) const;
 
+    /// stageX() and stageY() in one walk up, each summed in the same order.
+    [[nodiscard]] std::pair<double, double> stagePosition() const;
+
     /// The box given with the placement (text fields and buttons), in own coordinates.
     [[nodiscard]] const std::optional<Rect>& placedBox() const { return m_box; }
 
@@ -110,22 +113,29 @@ private:
     friend class Clip;
     friend class Stage;
 
+    /// The handlers of the event, or null when none was ever registered.
+    [[nodiscard]] HandlerList<>* registeredInput(InputEvent event) const {
+        return m_input ? &(*m_input)[static_cast<std::size_t>(event)] : nullptr;
+    }
+
     /// Marks it and its descendants gone: references to them go empty, their handlers end.
     virtual void leaveStage();
 
+    // What every tick reads comes first, so that it shares as few cache lines as it can.
     Stage& m_stage;
     Clip* m_parent;
-    std::string m_name;
-    std::string m_symbol;
-    ChildKind m_kind;
+    AnchorPtr m_anchor;
     double m_x = 0;
     double m_y = 0;
+    int m_placementIndex = -1;
+    ChildKind m_kind;
     bool m_visible = true;
     std::optional<Rect> m_box;
+    std::string m_name;
+    std::string m_symbol;
     std::string m_caption;
-    int m_placementIndex = -1;
-    AnchorPtr m_anchor;
-    HandlerList<> m_input[5];
+    /// Made at the first registration: most objects never take input.
+    std::unique_ptr<std::array<HandlerList<>, 5>> m_input;
 };
 
 }  // namespace bw::runtime

@@ -13,8 +13,24 @@ std::optional<int> SymbolLayout::frameOf(std::string_view label) const {
 }
 
 bool SymbolLayout::places(std::string_view name) const {
+    if (m_namesIndexed) {
+        return m_byName.find(name) != m_byName.end();
+    }
     return std::any_of(children.begin(), children.end(),
                        [name](const Placement& child) { return child.name == name; });
+}
+
+const std::vector<int>* SymbolLayout::placementsNamed(std::string_view name) const {
+    auto found = m_byName.find(name);
+    return found == m_byName.end() ? nullptr : &found->second;
+}
+
+void SymbolLayout::indexNames() {
+    m_byName.clear();
+    for (std::size_t index = 0; index < children.size(); ++index) {
+        m_byName[children[index].name].push_back(static_cast<int>(index));
+    }
+    m_namesIndexed = true;
 }
 
 std::string SymbolLayout::labelOn(int frame) const {

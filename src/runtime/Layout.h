@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "runtime/Rect.h"
@@ -69,6 +73,29 @@ struct SymbolLayout {
 
     /// Whether a child of that instance name is placed on any of the frames.
     [[nodiscard]] bool places(std::string_view name) const;
+
+    /// The indices in `children` of the placements of that instance name, in placement order;
+    /// null when it places none. Needs indexNames().
+    [[nodiscard]] const std::vector<int>* placementsNamed(std::string_view name) const;
+
+    /// Builds the index of instance names that places() and placementsNamed() use, so that a
+    /// lookup by name costs the same however many children the symbol places. The layout library
+    /// indexes every layout it holds; call it again after changing `children`.
+    void indexNames();
+
+    /// Whether indexNames() was called.
+    [[nodiscard]] bool namesIndexed() const { return m_namesIndexed; }
+
+private:
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const {
+            return std::hash<std::string_view>{}(name);
+        }
+    };
+
+    std::unordered_map<std::string, std::vector<int>, NameHash, std::equal_to<>> m_byName;
+    bool m_namesIndexed = false;
 };
 
 }  // namespace bw::runtime

@@ -1,12 +1,18 @@
 #include "runtime/LayoutLibrary.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <fstream>
+#include <limits>
 #include <set>
 #include <sstream>
+#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "runtime/Quoted.h"
 
 namespace bw::runtime {
 
@@ -16,9 +22,9 @@ using Json = nlohmann::json;
 
 [[noreturn]] void fail(const std::string& source, const std::string& symbol,
                        const std::string& fault) {
-    std::string message = source;
+    std::string message = shortened(source);
     if (!symbol.empty()) {
-        message += ": symbol " + symbol;
+        message += ": symbol " + shortened(symbol);
     }
     throw LayoutError(message + ": " + fault);
 }
@@ -39,14 +45,12 @@ public:
             fault("\"symbol\" is empty");
         }
         m_layout.source = m_source;
-        m_layout.frameCount = whole(document, "frames", "the layout", 1);
-        if (m_layout.frameCount < 1) {
-            fault("\"frames\" must be at least 1");
-        }
+        m_layout.frameCount = whole(document, "frames", "", 1, 1);
         readLabels(document);
         readShapes(document);
         readSounds(document);
         readChildren(document);
+        m_layout.indexNames();
         return std::move(m_layout);
     }
 
@@ -59,7 +63,7 @@ private:
                    std::initializer_list<std::string_view> keys) const {
         for (const auto& [key, value] : object.items()) {
             if (std::find(keys.begin(), keys.end(), key) == keys.end()) {
-                fault(where + " has an unknown key \"" + key + "\"");
+                fault(where + " has an unknown key " + inQuotes(key));
             }
         }
     }
@@ -78,14 +82,50 @@ private:
         return object[key].get<std::string>();
     }
 
-    int whole(const Json& object, const char* key, const std::string& where, int fallback) const {
+    /// The whole number `value` holds, checked before it is narrowed: JSON integers are read as
+    /// 64 bits, and an integer too long even for those arrives as a floating-point number.
+    std::int64_t integer(const Json& value, const std::string& what) const {
+        if (value.is_number_unsigned()) {
+            if (value.get<std::uint64_t>() >
+                static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+                fault(what + " " + value.dump() + " is out of range");
+            }
+            return static_cast<std::int64_t>(value.get<std::uint64_t>());
+        }
+        if (value.is_number_integer()) {
+            return value.get<std::int64_t>();
+        }
+        if (value.is_number_float() && std::isfinite(value.get<double>()) &&
+            std::trunc(value.get<double>()) == value.get<double>() &&
+            std::abs(value.get<double>()) >= 0x1p63) {
+            fault(what + " " + value.dump() + " is out of range");
+        }
+        fault(what + " must be a whole number");
+    }
+
+    /// A count read from `key`: from `least` to the largest int.
+    int whole(const Json& object, const char* key, const std::string& where, int fallback,
+              int least) const {
         if (!object.contains(key)) {
             return fallback;
         }
-        if (!object[key].is_number_integer()) {
-            fault(where + ": \"" + key + "\" must be a whole number");
+        const std::string what = (where.empty() ? "" : where + ": ") + "\"" + key + "\"";
+        const std::int64_t value = integer(object[key], what);
+        if (value < least) {
+            fault(what + " must be at least " + std::to_string(least));
         }
-        return object[key].get<int>();
+        if (value > std::numeric_limits<int>::max()) {
+            fault(what + " must be at most " + std::to_string(std::numeric_limits<int>::max()) +
+                  ", not " + std::to_string(value));
+        }
+        return static_cast<int>(value);
+    }
+
+    /// A frame number read from `value`, within the symbol's frames.
+    int frameNumber(const Json& value, const std::string& where, const std::string& what) const {
+        const std::int64_t frame = integer(value, where + ": " + what);
+        checkFrame(frame, where);
+        return static_cast<int>(frame);
     }
 
     double number(const Json& object, const char* key, const std::string& where,
@@ -93,13 +133,13 @@ private:
         if (!object.contains(key)) {
             return fallback;
         }
-        if (!object[key].is_number()) {
-            fault(where + ": \"" + key + "\" must be a number");
+        if (!object[key].is_number() || !std::isfinite(object[key].get<double>())) {
+            fault(where + ": \"" + key + "\" must be a finite number");
         }
         return object[key].get<double>();
     }
 
-    void checkFrame(int frame, const std::string& where) const {
+    void checkFrame(std::int64_t frame, const std::string& where) const {
         if (frame < 1 || frame > m_layout.frameCount) {
             fault(where + ": frame " + std::to_string(frame) + " is out of range 1-" +
                   std::to_string(m_layout.frameCount));
@@ -111,13 +151,12 @@ private:
             return {1, m_layout.frameCount};
         }
         const auto& frames = object["frames"];
-        if (!frames.is_array() || frames.size() != 2 || !frames[0].is_number_integer() ||
-            !frames[1].is_number_integer()) {
+        if (!frames.is_array() || frames.size() != 2 || !frames[0].is_number() ||
+            !frames[1].is_number()) {
             fault(where + ": \"frames\" must be [first, last]");
         }
-        FrameSpan result{frames[0].get<int>(), frames[1].get<int>()};
-        checkFrame(result.first, where);
-        checkFrame(result.last, where);
+        FrameSpan result{frameNumber(frames[0], where, "the first frame"),
+                         frameNumber(frames[1], where, "the last frame")};
         if (result.first > result.last) {
             fault(where + ": frames " + std::to_string(result.first) + "-" +
                   std::to_string(result.last) + " run backwards");
@@ -128,8 +167,10 @@ private:
     Rect box(const Json& object, const std::string& where) const {
         const auto& value = object["box"];
         if (!value.is_array() || value.size() != 4 ||
-            !std::all_of(value.begin(), value.end(), [](const Json& n) { return n.is_number(); })) {
-            fault(where + ": \"box\" must be [x, y, width, height]");
+            !std::all_of(value.begin(), value.end(), [](const Json& n) {
+                return n.is_number() && std::isfinite(n.get<double>());
+            })) {
+            fault(where + ": \"box\" must be [x, y, width, height] of finite numbers");
         }
         const double width = value[2].get<double>();
         const double height = value[3].get<double>();
@@ -148,12 +189,11 @@ private:
             fault("\"labels\" must map each label to its frame");
         }
         for (const auto& [label, frame] : labels.items()) {
-            const std::string where = "label \"" + label + "\"";
-            if (!frame.is_number_integer()) {
+            const std::string where = "label " + inQuotes(label);
+            if (!frame.is_number()) {
                 fault(where + " must name a whole frame number");
             }
-            checkFrame(frame.get<int>(), where);
-            m_layout.labels[label] = frame.get<int>();
+            m_layout.labels[label] = frameNumber(frame, where, "its frame");
         }
     }
 
@@ -192,14 +232,11 @@ private:
             }
             allowOnly(item, where, {"frame", "asset", "plays", "volume"});
             FrameSound sound;
-            sound.frame = whole(item, "frame", where, 1);
-            checkFrame(sound.frame, where);
+            sound.frame =
+                item.contains("frame") ? frameNumber(item["frame"], where, "\"frame\"") : 1;
             sound.asset = text(item, "asset", where, true);
-            sound.playCount = whole(item, "plays", where, 1);
+            sound.playCount = whole(item, "plays", where, 1, 1);
             sound.volume = number(item, "volume", where, 1);
-            if (sound.playCount < 1) {
-                fault(where + ": \"plays\" must be at least 1");
-            }
             if (sound.volume < 0 || sound.volume > 1) {
                 fault(where + ": \"volume\" must lie from 0 to 1");
             }
@@ -221,7 +258,7 @@ private:
             if (placement.name.empty() || placement.name.find('.') != std::string::npos) {
                 fault(where + ": \"name\" must be a non-empty instance name without dots");
             }
-            where = "child \"" + placement.name + "\"";
+            where = "child " + inQuotes(placement.name);
             const std::string kind = text(item, "kind", where, false, "clip");
             if (kind == "clip") {
                 placement.kind = ChildKind::Clip;
@@ -230,7 +267,7 @@ private:
             } else if (kind == "button") {
                 placement.kind = ChildKind::Button;
             } else {
-                fault(where + ": unknown kind \"" + kind + "\" (clip, text or button)");
+                fault(where + ": unknown kind " + inQuotes(kind) + " (clip, text or button)");
             }
             placement.symbol = text(item, "symbol", where);
             if (placement.kind == ChildKind::Clip && placement.symbol.empty()) {
@@ -255,32 +292,39 @@ private:
                 fault(where + " lacks \"box\"");
             }
             placement.text = text(item, "text", where);
-            for (const auto& other : m_layout.children) {
-                if (other.name == placement.name && other.frames.first <= placement.frames.last &&
-                    placement.frames.first <= other.frames.last) {
+            auto& sameName = m_placedByName[placement.name];
+            for (const std::size_t other : sameName) {
+                const auto& frames = m_layout.children[other].frames;
+                if (frames.first <= placement.frames.last &&
+                    placement.frames.first <= frames.last) {
                     fault(where + " is placed twice on the same frames");
                 }
             }
+            sameName.push_back(m_layout.children.size());
             m_layout.children.push_back(std::move(placement));
         }
     }
 
     std::string m_source;
     SymbolLayout m_layout;
+    /// The children read so far by instance name, for the check of names placed twice.
+    std::unordered_map<std::string, std::vector<std::size_t>> m_placedByName;
 };
 
 }  // namespace
 
 LayoutLibrary::LayoutLibrary() {
     m_plainButton.source = "(built in)";
+    m_plainButton.indexNames();
 }
 
 SymbolLayout LayoutLibrary::parse(std::string_view json, const std::string& source) {
     Json document;
     try {
         document = Json::parse(json);
-    } catch (const Json::parse_error& error) {
-        fail(source, "", std::string("malformed JSON: ") + error.what());
+    } catch (const Json::exception& error) {
+        // Parse errors, and numbers too large for a double (1e999).
+        fail(source, "", "malformed JSON: " + shortened(error.what(), 4 * kQuoteLimit));
     }
     return Reader(source).read(document);
 }
@@ -289,6 +333,7 @@ void LayoutLibrary::add(SymbolLayout layout) {
     if (auto existing = m_layouts.find(layout.symbol); existing != m_layouts.end()) {
         fail(layout.source, layout.symbol, "already laid out in " + existing->second.source);
     }
+    layout.indexNames();
     std::string symbol = layout.symbol;
     m_layouts.emplace(std::move(symbol), std::move(layout));
 }
@@ -325,7 +370,8 @@ void LayoutLibrary::check() const {
         for (const auto& child : layout.children) {
             if (!child.symbol.empty() && !m_layouts.contains(child.symbol)) {
                 fail(layout.source, symbol,
-                     "child \"" + child.name + "\" names the unknown symbol " + child.symbol);
+                     "child " + inQuotes(child.name) + " names the unknown symbol " +
+                         shortened(child.symbol));
             }
         }
     }
@@ -342,7 +388,8 @@ void LayoutLibrary::check() const {
             auto mark = marks[inner.symbol];
             if (mark == Mark::Open) {
                 fail(layout.source, layout.symbol,
-                     "child \"" + child.name + "\" contains " + layout.symbol + " again");
+                     "child " + inQuotes(child.name) + " contains " + shortened(layout.symbol) +
+                         " again");
             }
             if (mark == Mark::Unseen) {
                 visit(inner);

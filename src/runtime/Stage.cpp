@@ -32,9 +32,12 @@ void Stage::tick() {
     m_platform.events.deliver();
 
     m_advancing = true;
+    m_advanceEntries.clear();
     if (!m_root) {
         createRoot();
+        m_advanceReordered = true;
     } else {
+        m_advanceReordered = false;
         advance(*m_root);
     }
     m_advancing = false;
@@ -62,38 +65,69 @@ void Stage::advance(Clip& clip) {
             clip.enter(next);
         }
     }
-    // The frame change may have removed or created children: walk a snapshot of references and
-    // leave alone the ones born in this step.
-    std::vector<Ref> children;
-    children.reserve(clip.m_children.size());
+    // The walk is in display order, so the entries are noted in the order their actions run.
+    if (clip.m_enteredInAdvance == m_ticks) {
+        m_advanceEntries.push_back(Entered{&clip, clip.m_entrySerial});
+    }
+    // The frame change may have removed or created children: walk a snapshot and leave alone the
+    // ones born in this step, noting their entries in display order instead. Nothing is destroyed
+    // before the tick's end, so the snapshot's pointers stay valid; a removed child is off stage.
+    const std::size_t base = m_advanceWalk.size();
     for (const auto& child : clip.m_children) {
-        if (child->asClip()) {
-            children.emplace_back(child.get());
+        if (auto* inner = child->asClip()) {
+            m_advanceWalk.push_back(inner);
         }
     }
-    for (const auto& child : children) {
-        if (auto* target = child.clip(); target && target->m_bornInAdvance != m_ticks) {
+    const std::size_t end = m_advanceWalk.size();
+    for (std::size_t index = base; index < end; ++index) {
+        Clip* target = m_advanceWalk[index];
+        if (!target->onStage()) {
+            continue;
+        }
+        if (target->m_bornInAdvance != m_ticks) {
             advance(*target);
+        } else {
+            noteBornEntries(*target);
+        }
+    }
+    m_advanceWalk.resize(base);
+}
+
+void Stage::noteBornEntries(Clip& clip) {
+    if (clip.m_enteredInAdvance == m_ticks) {
+        m_advanceEntries.push_back(Entered{&clip, clip.m_entrySerial});
+    }
+    for (const auto& child : clip.m_children) {
+        if (auto* inner = child->asClip()) {
+            noteBornEntries(*inner);
         }
     }
 }
 
 void Stage::runAdvanceEntries() {
-    std::vector<Entry> entries;
-    forEach([&](DisplayObject& object) {
-        auto* clip = object.asClip();
-        if (clip && clip->m_enteredInAdvance == m_ticks) {
-            entries.push_back(Entry{clip->anchor(), clip->m_entrySerial});
-        }
-    });
-    for (const auto& entry : entries) {
-        if (auto* object = entry.anchor->object) {
+    if (m_advanceReordered) {
+        // A go-to during the step (from a class's constructor) or the root's creation may have
+        // changed the tree behind the walk: take the entries from the tree as it is now.
+        m_advanceEntries.clear();
+        forEach([&](DisplayObject& object) {
+            auto* clip = object.asClip();
+            if (clip && clip->m_enteredInAdvance == m_ticks) {
+                m_advanceEntries.push_back(Entered{clip, clip->m_entrySerial});
+            }
+        });
+    }
+    // Actions may remove clips, but nothing is destroyed before the tick's collect(): a removed
+    // clip is only off stage, and runEntry() skips it.
+    for (std::size_t index = 0; index < m_advanceEntries.size(); ++index) {
+        const auto [clip, serial] = m_advanceEntries[index];
+        if (clip->onStage()) {
             ++m_depth;
-            object->asClip()->runEntry(entry.serial);
+            clip->runEntry(serial);
             --m_depth;
             drain();
         }
     }
+    m_advanceEntries.clear();
 }
 
 void Stage::noteEntry(Clip& clip, std::uint64_t serial) {
@@ -234,17 +268,35 @@ void Stage::forEach(const std::function<void(DisplayObject&)>& visit) const {
     }
 }
 
-DisplayObject* Stage::pressableAt(double x, double y) const {
-    DisplayObject* topmost = nullptr;
-    forEach([&](DisplayObject& object) {
-        if (object.interactive() && object.shownOnStage()) {
-            auto box = object.bounds();
-            if (box && box->contains(x, y)) {
-                topmost = &object;
+namespace {
+
+/// The last object in display order below `object` (itself included) that takes input and whose
+/// box holds the point, found from the back; nothing under a hidden clip is shown.
+DisplayObject* topmostAt(DisplayObject& object, double x, double y) {
+    if (!object.visible()) {
+        return nullptr;
+    }
+    if (auto* clip = object.asClip()) {
+        const auto& children = clip->children();
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            if (auto* found = topmostAt(**child, x, y)) {
+                return found;
             }
         }
-    });
-    return topmost;
+    }
+    if (object.interactive() && object.onStage()) {
+        auto box = object.bounds();
+        if (box && box->contains(x, y)) {
+            return &object;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+DisplayObject* Stage::pressableAt(double x, double y) const {
+    return m_root ? topmostAt(*m_root, x, y) : nullptr;
 }
 
 void Stage::input(const Ref& target, InputEvent event) {
@@ -252,7 +304,11 @@ void Stage::input(const Ref& target, InputEvent event) {
     if (!object || !object->shownOnStage()) {
         return;
     }
-    callHandlers(object->inputHandlers(event));
+    if (auto* handlers = object->registeredInput(event)) {
+        callHandlers(*handlers);
+    } else {
+        collect();
+    }
 }
 
 void Stage::stageMouseUp() {

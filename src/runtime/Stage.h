@@ -109,6 +109,11 @@ private:
         AnchorPtr anchor;
         std::uint64_t serial;
     };
+    /// A frame entered in the advance step, with the serial of the entry.
+    struct Entered {
+        Clip* clip;
+        std::uint64_t serial;
+    };
 
     [[nodiscard]] bool advancing() const { return m_advancing; }
     [[nodiscard]] std::uint64_t tickSerial() const { return m_ticks; }
@@ -124,6 +129,8 @@ private:
 
     void createRoot();
     void advance(Clip& clip);
+    /// Notes the entries of a subtree created in this advance step, in display order.
+    void noteBornEntries(Clip& clip);
     void runAdvanceEntries();
     void drain();
     void collect();
@@ -137,6 +144,12 @@ private:
     std::unique_ptr<Clip> m_root;
     std::uint64_t m_ticks = 0;
     bool m_advancing = false;
+    /// Whether a go-to during the advance step may have moved clips behind the walk.
+    bool m_advanceReordered = false;
+    /// The frames entered in the advance step, in display order.
+    std::vector<Entered> m_advanceEntries;
+    /// The advance step's snapshots of children, one above the other as the walk goes down.
+    std::vector<Clip*> m_advanceWalk;
     bool m_draining = false;
     int m_depth = 0;
     bool m_touchPointMode = false;

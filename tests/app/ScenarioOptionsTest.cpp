@@ -40,6 +40,15 @@ TEST(ScenarioOptionsTest, HelpAndVersionNeedNoScript) {
     EXPECT_EQ(SimOptions::parse({"walk.sim", "--version"}).mode, SimOptions::Mode::Version);
 }
 
+TEST(ScenarioOptionsTest, SoakNeedsNoScript) {
+    const auto options =
+        SimOptions::parse({"--soak", "1000", "--seed", "4", "--soak-script", "f.sim"});
+    EXPECT_EQ(options.mode, SimOptions::Mode::Soak);
+    EXPECT_EQ(options.soakTicks, 1000U);
+    EXPECT_EQ(options.seed, 4U);
+    EXPECT_EQ(options.soakScript, "f.sim");
+}
+
 TEST(ScenarioOptionsTest, BadCommandLinesAreRefusedWithTheReason) {
     struct Case {
         Args args;
@@ -56,6 +65,8 @@ TEST(ScenarioOptionsTest, BadCommandLinesAreRefusedWithTheReason) {
         {{"s", "--arch"}, "--arch wants a value"},
         {{"--colour", "red", "s"}, "unknown option --colour"},
         {{"-v", "s"}, "unknown option -v"},
+        {{"--soak", "many"}, "--soak wants a whole number"},
+        {{"--soak", "10", "walk.sim"}, "--soak plays without a script"},
     };
     for (const auto& [args, reason] : cases) {
         try {

@@ -407,6 +407,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "", 1, "line 12: expect root frame: wanted \"4\", got \"3\"\n"},
         ScriptCase{"CarriageReturnsAreDropped",
                    "tick\r\nexpect root label intro\r\nprint root label\r\n",
+                   "root label = intro\n", 0, ""},
+        ScriptCase{"ByteOrderMarkAtTheStartIsSkipped",
+                   "\xEF\xBB\xBFtick\nexpect root label intro\nprint root label\n",
                    "root label = intro\n", 0, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -429,7 +432,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "stageup now", "acc", "acc 1,5", "app pause", "key enter", "site sideways",
                       "random", "random 1", "random 0.5 x", "find", "location banner.ad",
                       "print everything", "print root colour", "print root frame now",
-                      "expect root", "expect root colour red"),
+                      "expect root", "expect root colour red", "check now"),
     [](const auto& info) {
         std::string name = std::to_string(info.index);
         for (const char c : info.param) {
@@ -437,6 +440,106 @@ INSTANTIATE_TEST_SUITE_P(
         }
         return name;
     });
+
+// The fixture game with a fault to find: pressing "go" stores a text cut inside a letter.
+class BreakingRoot : public TestRoot {
+public:
+    explicit BreakingRoot(const runtime::ClipInit& init) : TestRoot(init) {
+        frame(3, [this] {
+            stop();
+            child("go").on(runtime::InputEvent::Click, *this, "break",
+                           [this] { child("score").setText("caf\xC3"); });
+        });
+    }
+};
+
+TEST(ScenarioRunnerTest, CheckFailsAtATextThatIsNotUtf8) {
+    const RunResult result =
+        runScript("tick\ncheck\nset score text caf\xC3\ncheck\nprint root exists\n");
+    EXPECT_EQ(result.code, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "line 4: check: score holds a text that is not UTF-8\n");
+}
+
+TEST(ScenarioRunnerTest, SoakPlaysCleanAcrossSessionsAndCountsTheTicks) {
+    runtime::SymbolRegistry classes;
+    classes.add<TestRoot>("Root");
+    classes.add<TestAdvert>("Advert");
+    std::ostringstream out;
+    std::ostringstream err;
+    SimOptions options;
+    options.seed = 7;
+    ScenarioRunner runner(options, out, err, classes, kData / "game");
+    const auto script = std::filesystem::path(::testing::TempDir()) / "soak-clean.sim";
+    std::filesystem::remove(script);
+    // The fixture's "go" ends the application on a mouse up: the soak plays on in new sessions.
+    EXPECT_EQ(runner.soak(3000, script), 0) << err.str();
+    EXPECT_TRUE(out.str().starts_with("soak: 3000 ticks played, ")) << out.str();
+    EXPECT_NE(out.str().find(" menu"), std::string::npos) << out.str();
+    EXPECT_FALSE(std::filesystem::exists(script));
+}
+
+TEST(ScenarioRunnerTest, SoakFaultWritesAScriptThatReproducesIt) {
+    runtime::SymbolRegistry classes;
+    classes.add<BreakingRoot>("Root");
+    classes.add<TestAdvert>("Advert");
+    const auto script = std::filesystem::path(::testing::TempDir()) / "soak-fault.sim";
+    std::filesystem::remove(script);
+    SimOptions options;
+    options.seed = 3;
+    std::ostringstream out;
+    std::ostringstream err;
+    ScenarioRunner runner(options, out, err, classes, kData / "game");
+    ASSERT_EQ(runner.soak(100000, script), 1) << out.str();
+    EXPECT_NE(err.str().find("score holds a text that is not UTF-8"), std::string::npos)
+        << err.str();
+    ASSERT_TRUE(std::filesystem::exists(script));
+
+    std::ostringstream replayOut;
+    std::ostringstream replayErr;
+    ScenarioRunner replay(options, replayOut, replayErr, classes, kData / "game");
+    EXPECT_EQ(replay.runFile(script), 1);
+    EXPECT_NE(replayErr.str().find("check: score holds a text that is not UTF-8"),
+              std::string::npos)
+        << replayErr.str();
+}
+
+TEST(ScenarioRunnerTest, HugeUnreadableLineIsQuotedShort) {
+    for (const std::string& line :
+         {"jump " + std::string(50 * 1024 * 1024, 'x'),
+          "tick " + std::string(10 * 1024 * 1024, '9'), std::string(10 * 1024 * 1024, 'j')}) {
+        const RunResult result = runScript("tick\n" + line + "\n");
+        EXPECT_EQ(result.code, 2);
+        EXPECT_LT(result.err.size(), 400U) << result.err.substr(0, 400);
+        EXPECT_TRUE(result.err.starts_with("line 2: cannot read: ")) << result.err.substr(0, 400);
+    }
+}
+
+TEST(ScenarioRunnerTest, ScriptThatCannotBeReadIsAFailureNotAnEmptyPass) {
+    runtime::SymbolRegistry classes;
+    classes.add<TestRoot>("Root");
+    const auto folder = std::filesystem::path(::testing::TempDir()) / "scenario-a-folder";
+    std::filesystem::create_directories(folder);
+    struct Case {
+        std::filesystem::path script;
+        const char* message;
+    };
+    for (const auto& [script, message] : {Case{folder, "is a folder, not a script"},
+                                          Case{folder / "absent.sim", "cannot open the script"}}) {
+        std::ostringstream out;
+        std::ostringstream err;
+        ScenarioRunner runner({}, out, err, classes, kData / "game");
+        EXPECT_EQ(runner.runFile(script), 2) << script;
+        EXPECT_NE(err.str().find(message), std::string::npos) << err.str();
+    }
+    // A stream that fails while being read: reading a folder.
+    std::ifstream stream(folder);
+    std::ostringstream out;
+    std::ostringstream err;
+    ScenarioRunner runner({}, out, err, classes, kData / "game");
+    EXPECT_EQ(runner.run(stream), 2);
+    EXPECT_NE(err.str().find("cannot read the script"), std::string::npos) << err.str();
+}
 
 TEST(ScenarioRunnerTest, BadAssetsStopTheRunBeforeTheScript) {
     struct Case {

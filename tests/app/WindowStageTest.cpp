@@ -302,6 +302,32 @@ TEST(WindowTextCacheTest, KeepsEachTextRasterisedWhileItIsDrawn) {
     EXPECT_EQ(cache.get(""), nullptr);
 }
 
+TEST(WindowTextCacheTest, HugeTextsAreDrawnCutAndSaidSoOnce) {
+    SdlSurface target(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
+    SdlRenderer renderer(SDL_CreateSoftwareRenderer(target.get()));
+    ASSERT_TRUE(renderer);
+    std::ostringstream errors;
+    TextCache cache(*renderer, BW_FONT_FILE, 20, errors, 2);
+    ASSERT_TRUE(cache.hasFont()) << errors.str();
+
+    // Ten megabytes of caption once overflowed the stack inside the font renderer.
+    const std::string caption(10 * 1024 * 1024, 'W');
+    const TextCache::Text* drawn = cache.get(caption);
+    ASSERT_NE(drawn, nullptr);
+    const TextCache::Text* cut = cache.get(caption.substr(0, TextCache::kMaxRenderedBytes));
+    ASSERT_NE(cut, nullptr);
+    EXPECT_EQ(drawn->width, cut->width);
+    // A cut never splits a character: two-byte letters stay whole.
+    std::string letters;
+    while (letters.size() < 3 * TextCache::kMaxRenderedBytes) {
+        letters += "\xC3\xA9\n";
+    }
+    EXPECT_NE(cache.get(letters), nullptr);
+    EXPECT_EQ(errors.str(),
+              "bouncewick: a text of 10485760 bytes is drawn cut to its first 1024 "
+              "bytes\n");
+}
+
 TEST_F(WindowStageTest, MouseReachesThePressableObjectsUnderIt) {
     struct Case {
         std::string name;

@@ -89,8 +89,50 @@ INSTANTIATE_TEST_SUITE_P(
                   "without dots"},
         BadLayout{"soundVolume", R"({"symbol": "Bad", "sounds": [{"asset": "S", "volume": 2}]})",
                   "volume"},
-        BadLayout{"wrongType", R"({"symbol": "Bad", "frames": "9"})", "whole number"}),
+        BadLayout{"wrongType", R"({"symbol": "Bad", "frames": "9"})", "whole number"},
+        // Numbers are checked before they are narrowed to int: 2^32 + 16 is not 16.
+        BadLayout{"framesPastInt", R"({"symbol": "Bad", "frames": 2147483648})",
+                  "\"frames\" must be at most 2147483647, not 2147483648"},
+        BadLayout{"framesWrapping", R"({"symbol": "Bad", "frames": 4294967312})",
+                  "\"frames\" must be at most 2147483647, not 4294967312"},
+        BadLayout{"framesPastLong", R"({"symbol": "Bad", "frames": 18446744073709551632})",
+                  "out of range"},
+        BadLayout{"labelWrapping",
+                  R"({"symbol": "Bad", "frames": 16, "labels": {"x": 4294967312}})",
+                  "label \"x\": frame 4294967312 is out of range 1-16"},
+        BadLayout{"childFramesWrapping",
+                  R"({"symbol": "Bad", "frames": 3,
+                      "children": [{"name": "a", "symbol": "A", "frames": [1, 4294967297]}]})",
+                  "frame 4294967297 is out of range 1-3"},
+        BadLayout{"soundFrameNegative",
+                  R"({"symbol": "Bad", "sounds": [{"asset": "S", "frame": -4294967295}]})",
+                  "frame -4294967295 is out of range 1-1"},
+        BadLayout{"playsWrapping",
+                  R"({"symbol": "Bad", "sounds": [{"asset": "S", "plays": 4294967297}]})",
+                  "\"plays\" must be at most 2147483647"},
+        BadLayout{"positionInfinite",
+                  R"({"symbol": "Bad", "children": [{"name": "a", "symbol": "A", "x": 1e999}]})",
+                  "number overflow"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LayoutLibraryTest, MessagesCutHugeInputToAReadableLength) {
+    const std::string key(10 * 1024 * 1024, 'k');
+    for (const std::string& json :
+         {R"({"symbol": "Bad", ")" + key + R"(": 1})",
+          R"({"symbol": "Bad", "children": [{"name": ")" + key + R"(", "kind": "text"}]})",
+          R"({"symbol": "Bad", "labels": {")" + key + R"(": 9}})",
+          R"({"symbol": ")" + key + R"(", "frames": 0})",
+          R"({"symbol": "Bad", "frames": ")" + key}) {
+        try {
+            LayoutLibrary::parse(json, "Bad.json");
+            FAIL() << "accepted";
+        } catch (const LayoutError& error) {
+            const std::string message = error.what();
+            EXPECT_LT(message.size(), 500U) << message.substr(0, 500);
+            EXPECT_NE(message.find("bytes)"), std::string::npos) << message.substr(0, 500);
+        }
+    }
+}
 
 TEST(LayoutLibraryTest, SameNameOnSeparateStretchesIsAllowed) {
     EXPECT_NO_THROW(LayoutLibrary::parse(R"({"symbol": "Ok", "frames": 4,

@@ -11,6 +11,7 @@ using platform::native::SdlSurface;
 TextCache::TextCache(SDL_Renderer& renderer, const std::filesystem::path& fontFile, int pointSize,
                      std::ostream& errors, int outline, SDL_Color outlineColour)
     : m_renderer(renderer),
+      m_errors(errors),
       m_pointSize(pointSize),
       m_outline(outline),
       m_outlineColour(outlineColour) {
@@ -43,7 +44,7 @@ const TextCache::Text* TextCache::get(const std::string& text) {
     auto found = m_texts.find(text);
     if (found == m_texts.end()) {
         Text made;
-        SdlSurface surface = render(text);
+        SdlSurface surface = render(rendered(text));
         if (surface) {
             made.texture.reset(SDL_CreateTextureFromSurface(&m_renderer, surface.get()));
             made.width = surface->w;
@@ -63,6 +64,23 @@ void TextCache::setScale(double scale) {
     m_scale = scale;
     m_texts.clear();
     TTF_SetFontSize(m_font.get(), std::max(1, static_cast<int>(std::lround(m_pointSize * scale))));
+}
+
+std::string TextCache::rendered(const std::string& text) {
+    if (text.size() <= kMaxRenderedBytes) {
+        return text;
+    }
+    if (!m_saidCut) {
+        m_saidCut = true;
+        m_errors << "bouncewick: a text of " << text.size() << " bytes is drawn cut to its first "
+                 << kMaxRenderedBytes << " bytes\n";
+    }
+    std::size_t cut = kMaxRenderedBytes;
+    // Step back over UTF-8 continuation bytes (10xxxxxx) to the start of a character.
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
+        --cut;
+    }
+    return text.substr(0, cut);
 }
 
 SdlSurface TextCache::render(const std::string& text) {

@@ -35,8 +35,14 @@ public:
     /// Whether the font opened.
     [[nodiscard]] bool hasFont() const { return m_font != nullptr; }
 
+    /// The longest text rasterised, in bytes: far more than any box shows, and short enough for
+    /// the font renderer, which copies the text onto the stack.
+    static constexpr std::size_t kMaxRenderedBytes = 1024;
+
     /// The texture of `text` (lines split at '\n'), rasterised on its first use; null without a
-    /// font, for the empty text, or when the text cannot be rasterised.
+    /// font, for the empty text, or when the text cannot be rasterised. A text longer than
+    /// kMaxRenderedBytes is drawn cut to that length (between characters); the first such text
+    /// is reported once on the error stream.
     [[nodiscard]] const Text* get(const std::string& text);
 
     /// Sets the window pixels per stage pixel; a new scale drops every text.
@@ -52,8 +58,12 @@ public:
 private:
     /// The text's surface at the current size, outlined when asked for.
     platform::native::SdlSurface render(const std::string& text);
+    /// The part of `text` that is rasterised.
+    std::string rendered(const std::string& text);
 
     SDL_Renderer& m_renderer;
+    std::ostream& m_errors;
+    bool m_saidCut = false;
     bool m_ttfStarted = false;
     platform::native::TtfFont m_font;
     int m_pointSize;

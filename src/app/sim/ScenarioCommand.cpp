@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "runtime/Quoted.h"
+
 namespace bw::app::sim {
 
 namespace {
@@ -55,7 +57,7 @@ void wantWords(const ScriptLine& line, std::size_t least, std::size_t most) {
         throw std::invalid_argument(std::string(line.word(0)) + " is missing a word");
     }
     if (line.size() > most) {
-        throw std::invalid_argument("unexpected \"" + std::string(line.word(most)) + "\"");
+        throw std::invalid_argument("unexpected " + runtime::inQuotes(line.word(most)));
     }
 }
 
@@ -68,14 +70,14 @@ bool choice(std::string_view word, std::string_view yes, std::string_view no,
         return false;
     }
     throw std::invalid_argument(std::string(what) + " must be " + std::string(yes) + " or " +
-                                std::string(no) + ", not \"" + std::string(word) + "\"");
+                                std::string(no) + ", not " + runtime::inQuotes(word));
 }
 
 ObjectProperty readProperty(std::string_view name) {
     if (auto found = propertyNamed(name)) {
         return *found;
     }
-    throw std::invalid_argument("unknown property \"" + std::string(name) + "\"");
+    throw std::invalid_argument("unknown property " + runtime::inQuotes(name));
 }
 
 void readGoto(const ScriptLine& line, ScenarioCommand& command) {
@@ -112,7 +114,7 @@ void readSet(const ScriptLine& line, ScenarioCommand& command) {
         command.verb = Verb::SetVisible;
         command.flag = choice(line.word(3), "true", "false", "visible");
     } else {
-        throw std::invalid_argument("cannot set \"" + std::string(what) + "\"");
+        throw std::invalid_argument("cannot set " + runtime::inQuotes(what));
     }
 }
 
@@ -198,6 +200,9 @@ ScenarioCommand ScenarioCommand::parse(const ScriptLine& line) {
         command.verb = Verb::Location;
         command.path = line.word(1);
         command.text = line.word(2);
+    } else if (verb == "check") {
+        wantWords(line, 1, 1);
+        command.verb = Verb::Check;
     } else if (verb == "print") {
         command.verb = Verb::Print;
         readPrint(line, command);
@@ -208,7 +213,7 @@ ScenarioCommand ScenarioCommand::parse(const ScriptLine& line) {
         command.property = readProperty(line.word(2));
         command.text = line.rest(2);
     } else {
-        throw std::invalid_argument("unknown command \"" + std::string(verb) + "\"");
+        throw std::invalid_argument("unknown command " + runtime::inQuotes(verb));
     }
     return command;
 }

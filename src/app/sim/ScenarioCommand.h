@@ -37,6 +37,7 @@ struct ScenarioCommand {
         Location,  ///< path, text: the URL
         Print,     ///< path, property
         Expect,    ///< path, property, text: the expected value
+        Check,     ///< the stage's consistency, as the soak checks it
         PrintAudio,
         PrintWrites,
         PrintRecords,

@@ -1,10 +1,12 @@
 #include "app/sim/ScenarioRunner.h"
 
+#include <fstream>
 #include <functional>
 #include <istream>
 #include <map>
 #include <memory>
 #include <ostream>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -13,10 +15,13 @@
 
 #include "app/sim/RecordingRecordStore.h"
 #include "app/sim/ScriptLine.h"
+#include "app/sim/Soak.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/headless/HeadlessWebView.h"
 #include "platform/native/sqlite/SqliteRecordStore.h"
+#include "runtime/Clip.h"
 #include "runtime/LayoutLibrary.h"
+#include "runtime/Quoted.h"
 #include "runtime/Stage.h"
 #include "runtime/Value.h"
 #include "shell/GameSymbols.h"
@@ -77,6 +82,10 @@ ScenarioRunner::ScenarioRunner(SimOptions options, std::ostream& out, std::ostre
       m_assets(std::move(assets)) {}
 
 int ScenarioRunner::run(std::istream& script) {
+    return withSession([&](Session& session) { return runScript(session, script); });
+}
+
+int ScenarioRunner::withSession(const std::function<int(Session&)>& body) {
     const auto folder = m_assets / "symbols";
     runtime::LayoutLibrary layouts;
     try {
@@ -137,10 +146,18 @@ int ScenarioRunner::run(std::istream& script) {
         session.allRecords = [&headless] { return headless.records().all(); };
     }
 
+    return body(session);
+}
+
+int ScenarioRunner::runScript(Session& session, std::istream& script) {
     std::string text;
     std::size_t lineNumber = 0;
     while (std::getline(script, text)) {
         ++lineNumber;
+        // Editors may start a UTF-8 file with a byte-order mark; it is no part of the command.
+        if (lineNumber == 1 && text.starts_with(kByteOrderMark)) {
+            text.erase(0, kByteOrderMark.size());
+        }
         const ScriptLine line(std::move(text));
         if (line.skipped()) {
             continue;
@@ -149,8 +166,9 @@ int ScenarioRunner::run(std::istream& script) {
         try {
             command = ScenarioCommand::parse(line);
         } catch (const std::invalid_argument& error) {
-            m_errors << "line " << lineNumber << ": cannot read: " << line.text() << " ("
-                     << error.what() << ")\n";
+            m_errors << "line " << lineNumber
+                     << ": cannot read: " << runtime::shortened(line.text()) << " (" << error.what()
+                     << ")\n";
             return 2;
         }
         switch (execute(session, command, lineNumber)) {
@@ -163,7 +181,25 @@ int ScenarioRunner::run(std::istream& script) {
                 return 0;
         }
     }
+    if (script.bad()) {
+        m_errors << "cannot read the script after line " << lineNumber << '\n';
+        return 2;
+    }
     return 0;
+}
+
+int ScenarioRunner::runFile(const std::filesystem::path& file) {
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error)) {
+        m_errors << file.string() << ": is a folder, not a script\n";
+        return 2;
+    }
+    std::ifstream script(file, std::ios::binary);
+    if (!script) {
+        m_errors << "cannot open the script " << file.string() << '\n';
+        return 2;
+    }
+    return run(script);
 }
 
 ScenarioRunner::Outcome ScenarioRunner::execute(Session& session, const ScenarioCommand& command,
@@ -257,6 +293,12 @@ ScenarioRunner::Outcome ScenarioRunner::execute(Session& session, const Scenario
                 }
             }
             break;
+        case Verb::Check:
+            if (auto fault = findFault(stage)) {
+                m_errors << "line " << lineNumber << ": check: " << *fault << '\n';
+                return Outcome::Failed;
+            }
+            break;
         case Verb::Expect: {
             const std::string actual = propertyText(target(), command.property);
             if (actual != command.text) {
@@ -303,6 +345,82 @@ ScenarioRunner::Outcome ScenarioRunner::execute(Session& session, const Scenario
             break;
     }
     return ended() ? Outcome::Ended : Outcome::Go;
+}
+
+}  // namespace bw::app::sim
+
+namespace bw::app::sim {
+
+int ScenarioRunner::soak(std::uint64_t ticks, const std::filesystem::path& reproduction) {
+    std::uint64_t played = 0;
+    std::set<std::string> screens;
+    SoakInput input(m_options.seed);
+    // Each session plays until the game ends the application or the ticks are played; the next
+    // one starts the game afresh, so the lines of one session reproduce what happened in it.
+    while (played < ticks) {
+        std::vector<std::string> lines;
+        const auto fail = [&](const std::string& fault) {
+            std::ofstream out(reproduction, std::ios::binary);
+            out << "# bouncewick-sim --seed " << m_options.seed
+                << (m_options.siteUp ? " --site up" : "")
+                << (m_options.architecture.empty() ? "" : " --arch " + m_options.architecture)
+                << " " << reproduction.filename().string() << "\n"
+                << "# soak fault after " << played << " ticks: " << fault << "\n";
+            for (const auto& line : lines) {
+                out << line << '\n';
+            }
+            out << "check\n";
+            m_errors << "soak: " << fault << " after " << played << " ticks; the script "
+                     << reproduction.string() << " reproduces it\n";
+            return 1;
+        };
+        const int code = withSession([&](Session& session) {
+            auto& stage = session.stage;
+            while (played < ticks) {
+                const std::string text = input.next(stage);
+                const ScenarioCommand command = ScenarioCommand::parse(ScriptLine(text));
+                if (command.verb != ScenarioCommand::Verb::Tick) {
+                    lines.push_back(text);
+                    const Outcome outcome = execute(session, command, lines.size());
+                    if (outcome == Outcome::Ended) {
+                        return 0;
+                    }
+                    if (auto fault = findFault(stage)) {
+                        return fail(*fault);
+                    }
+                    continue;
+                }
+                // Ticks one by one, so that the script stops at the tick that broke.
+                lines.emplace_back("tick");
+                for (std::uint64_t done = 0; done < command.count && played < ticks; ++done) {
+                    if (done > 0) {
+                        lines.emplace_back("tick");
+                    }
+                    stage.tick();
+                    ++played;
+                    if (const auto* root = stage.root(); root && !root->currentLabel().empty()) {
+                        screens.insert(root->currentLabel());
+                    }
+                    if (auto fault = findFault(stage)) {
+                        return fail(*fault);
+                    }
+                    if (session.headless.application().exitRequested()) {
+                        return 0;
+                    }
+                }
+            }
+            return 0;
+        });
+        if (code != 0) {
+            return code;
+        }
+    }
+    m_out << "soak: " << played << " ticks played, " << screens.size() << " screens visited:";
+    for (const auto& screen : screens) {
+        m_out << ' ' << screen;
+    }
+    m_out << '\n';
+    return 0;
 }
 
 }  // namespace bw::app::sim

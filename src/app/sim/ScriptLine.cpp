@@ -4,6 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "runtime/Quoted.h"
+
 namespace bw::app::sim {
 
 namespace {
@@ -16,8 +18,8 @@ std::invalid_argument badWord(std::string_view what, std::string_view kind, std:
     if (word.empty()) {
         return std::invalid_argument(std::string(what) + " is missing");
     }
-    return std::invalid_argument(std::string(what) + " must be " + std::string(kind) + ", not \"" +
-                                 std::string(word) + "\"");
+    return std::invalid_argument(std::string(what) + " must be " + std::string(kind) + ", not " +
+                                 runtime::inQuotes(word));
 }
 
 }  // namespace

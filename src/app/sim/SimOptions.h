@@ -13,7 +13,7 @@ namespace bw::app::sim {
 /// What the command line of bouncewick-sim asks for.
 struct SimOptions {
     /// What the program does.
-    enum class Mode { Run, Help, Version };
+    enum class Mode { Run, Soak, Help, Version };
 
     Mode mode = Mode::Run;
     /// The file that keeps the named local records across runs; none: they start empty.
@@ -28,6 +28,9 @@ struct SimOptions {
     std::optional<std::filesystem::path> assets;
     /// The script file; "-" reads standard input.
     std::string script;
+    /// With --soak: how many ticks to play, and where a fault's script goes.
+    std::uint64_t soakTicks = 0;
+    std::filesystem::path soakScript = "soak-fault.sim";
 
     /// Reads the arguments that follow the program name. Throws std::invalid_argument, saying what
     /// is wrong, for an unknown option, a missing or bad option value, or not exactly one script

@@ -1,4 +1,3 @@
-#include <fstream>
 #include <iostream>
 #include <stdexcept>
 #include <string>
@@ -25,15 +24,12 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    std::ifstream file;
-    if (options.script != "-") {
-        file.open(options.script);
-        if (!file) {
-            std::cerr << "bouncewick-sim: cannot open the script " << options.script << '\n';
-            return 2;
-        }
+    bw::app::sim::ScenarioRunner runner(options, std::cout, std::cerr);
+    if (options.mode == SimOptions::Mode::Soak) {
+        return runner.soak(options.soakTicks, options.soakScript);
     }
-    std::istream& script = options.script == "-" ? std::cin : file;
-    bw::app::sim::ScenarioRunner runner(std::move(options), std::cout, std::cerr);
-    return runner.run(script);
+    if (options.script == "-") {
+        return runner.run(std::cin);
+    }
+    return runner.runFile(options.script);
 }
