@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# fuzz.sh [SECONDS] [NAME...]: builds the libFuzzer targets with clang in build-fuzz/ (installing
+# clang and its fuzzer runtime when missing) and runs each (layout, script, settings, value; all
+# by default) for SECONDS (default 60), starting from its seed corpus in fuzz/corpus/NAME. New
+# inputs go to build-fuzz/corpus/NAME; a crash leaves its input in build-fuzz/crashes/ and ends
+# the script with the fuzzer's status.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-60}
+shift || true
+names=("$@")
+[ ${#names[@]} -gt 0 ] || names=(layout script settings value)
+
+if ! command -v clang++ >/dev/null || ! ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a >/dev/null 2>&1; then
+    as_root=()
+    [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+    "${as_root[@]}" apt-get install -y -qq --no-install-recommends clang libclang-rt-14-dev >/dev/null
+fi
+if [ ! -f build-fuzz/build.ninja ]; then
+    CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DBOUNCEWICK_FUZZ=ON -DBW_BENCHMARKS=OFF \
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+cmake --build build-fuzz -j "$(( $(nproc) < 8 ? $(nproc) : 8 ))" \
+    --target "${names[@]/#/fuzz_}"
+
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+for name in "${names[@]}"; do
+    mkdir -p "build-fuzz/corpus/$name" build-fuzz/crashes
+    echo "fuzz_$name: $seconds s"
+    status=0
+    "build-fuzz/fuzz/fuzz_$name" -max_total_time="$seconds" -max_len=65536 -timeout=10 \
+        -artifact_prefix=build-fuzz/crashes/ -print_final_stats=1 \
+        "build-fuzz/corpus/$name" "fuzz/corpus/$name" >"build-fuzz/fuzz_$name.log" 2>&1 || status=$?
+    grep -E "^(stat::number_of_executed_units|==[0-9]+==|SUMMARY|artifact_prefix|Test unit written)" \
+        "build-fuzz/fuzz_$name.log" || true
+    if [ "$status" -ne 0 ]; then
+        echo "fuzz_$name failed; see build-fuzz/fuzz_$name.log"
+        exit "$status"
+    fi
+done
