@@ -11,11 +11,7 @@ shift || true
 names=("$@")
 [ ${#names[@]} -gt 0 ] || names=(layout script settings value)
 
-if ! command -v clang++ >/dev/null || ! ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a >/dev/null 2>&1; then
-    as_root=()
-    [ "$(id -u)" -eq 0 ] || as_root=(sudo)
-    "${as_root[@]}" apt-get install -y -qq --no-install-recommends clang libclang-rt-14-dev >/dev/null
-fi
+scripts/install-packages.sh fuzz clang libclang-rt-14-dev
 if [ ! -f build-fuzz/build.ninja ]; then
     CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DBOUNCEWICK_FUZZ=ON -DBW_BENCHMARKS=OFF \
         -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
