@@ -82,6 +82,12 @@ public:
     /// The handlers of one input event registered on this object.
     [[nodiscard]] HandlerList<>& inputHandlers(InputEvent event);
 
+    /// Whether a handler of the event is registered on it now; asking makes no handler list.
+    [[nodiscard]] bool handles(InputEvent event) const {
+        const auto* handlers = registeredInput(event);
+        return handlers && handlers->any();
+    }
+
     /// Whether it takes input at all: a placed button, or anything with an input handler.
     [[nodiscard]] bool interactive() const;
 

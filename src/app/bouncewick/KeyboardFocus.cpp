@@ -32,7 +32,7 @@ std::optional<Rect> boxOf(const Ref& button) {
 }
 
 bool armed(runtime::DisplayObject& object) {
-    if (!object.shownOnStage() || !object.inputHandlers(InputEvent::Click).any()) {
+    if (!object.shownOnStage() || !object.handles(InputEvent::Click)) {
         return false;
     }
     const std::string path = object.path();
