@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # fuzz.sh [SECONDS] [NAME...]: builds the libFuzzer targets with clang in build-fuzz/ (installing
-# clang and its fuzzer runtime when missing) and runs each (layout, script, settings, value; all
+# clang and its fuzzer runtime when missing) and runs each (layout, script, settings, value, banner; all
 # by default) for SECONDS (default 60), starting from its seed corpus in fuzz/corpus/NAME. New
 # inputs go to build-fuzz/corpus/NAME; a crash leaves its input in build-fuzz/crashes/ and ends
 # the script with the fuzzer's status.
@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 names=("$@")
-[ ${#names[@]} -gt 0 ] || names=(layout script settings value)
+[ ${#names[@]} -gt 0 ] || names=(layout script settings value banner)
 
 scripts/install-packages.sh fuzz clang libclang-rt-14-dev
 if [ ! -f build-fuzz/build.ninja ]; then
