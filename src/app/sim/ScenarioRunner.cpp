@@ -24,10 +24,49 @@
 namespace bw::app::sim {
 
 struct ScenarioRunner::Session {
-    platform::headless::HeadlessPlatform& headless;
-    RecordingRecordStore& records;
+    Session(const runtime::LayoutLibrary& layouts,
+            const runtime::SymbolRegistry& classes,
+            std::unique_ptr<platform::native::SqliteRecordStore> file,
+            std::unique_ptr<platform::headless::HeadlessPlatform> platform)
+        : headless(std::move(platform)),
+          recordFile(std::move(file)),
+          records(recordFile ? static_cast<platform::RecordStore&>(*recordFile)
+                             : headless->records()),
+          stage(stagePlatform(*headless, records), layouts, classes, shell::kRootSymbol) {
+        if (recordFile) {
+            allRecords = [store = recordFile.get()] {
+                std::map<std::string, std::string> listed;
+                for (auto& record : store->all()) {
+                    listed.emplace(std::move(record.name), std::move(record.gameinfo));
+                }
+                return listed;
+            };
+        } else {
+            allRecords = [store = headless.get()] { return store->records().all(); };
+        }
+    }
+
+    static platform::Platform stagePlatform(platform::headless::HeadlessPlatform& headless,
+                                            platform::RecordStore& records) {
+        const auto parts = headless.platform();
+        return platform::Platform{
+            .events = parts.events,
+            .records = records,
+            .sound = parts.sound,
+            .network = parts.network,
+            .launcher = parts.launcher,
+            .accelerometer = parts.accelerometer,
+            .application = parts.application,
+            .log = parts.log,
+            .random = parts.random,
+        };
+    }
+
+    std::unique_ptr<platform::headless::HeadlessPlatform> headless;
+    std::unique_ptr<platform::native::SqliteRecordStore> recordFile;
+    RecordingRecordStore records;
     std::function<std::map<std::string, std::string>()> allRecords;
-    runtime::Stage& stage;
+    runtime::Stage stage;
     /// The key-downs since the last `print keys`, as that command prints them.
     std::vector<std::string> keys;
 };
@@ -76,91 +115,98 @@ ScenarioRunner::ScenarioRunner(SimOptions options, std::ostream& out, std::ostre
       m_classes(classes),
       m_assets(std::move(assets)) {}
 
-int ScenarioRunner::run(std::istream& script) {
+ScenarioRunner::~ScenarioRunner() = default;
+
+bool ScenarioRunner::start() {
+    m_session.reset();
+    m_lineNumber = 0;
     const auto folder = m_assets / "symbols";
-    runtime::LayoutLibrary layouts;
-    try {
-        layouts.loadFolder(folder);
-    } catch (const runtime::LayoutError& error) {
-        m_errors << error.what() << '\n';
-        return 2;
+    if (!m_layouts) {
+        auto layouts = std::make_unique<runtime::LayoutLibrary>();
+        try {
+            layouts->loadFolder(folder);
+        } catch (const runtime::LayoutError& error) {
+            m_errors << error.what() << '\n';
+            return false;
+        }
+        m_layouts = std::move(layouts);
     }
-    if (!layouts.find(shell::kRootSymbol)) {
+    if (!m_layouts->find(shell::kRootSymbol)) {
         m_errors << folder.string() << ": no layout of the root symbol " << shell::kRootSymbol
                  << '\n';
-        return 2;
+        return false;
     }
 
-    platform::headless::HeadlessPlatform headless(platform::headless::HeadlessPlatform::Options{
-        .architecture = m_options.architecture,
-        .seed = m_options.seed,
-        .siteUp = m_options.siteUp,
-    });
+    auto headless = std::make_unique<platform::headless::HeadlessPlatform>(
+        platform::headless::HeadlessPlatform::Options{
+            .architecture = m_options.architecture,
+            .seed = m_options.seed,
+            .siteUp = m_options.siteUp,
+        });
     std::unique_ptr<platform::native::SqliteRecordStore> recordFile;
     if (m_options.records) {
         // What opening says (a damaged file kept aside) goes to the error output as well as into
         // the debug log; the run goes on with a fresh store unless none could be made.
-        headless.log().setEcho([this](std::string_view line) { m_errors << line << '\n'; });
-        recordFile =
-            platform::native::SqliteRecordStore::openOrSetAside(*m_options.records, headless.log());
-        headless.log().setEcho(nullptr);
+        headless->log().setEcho([this](std::string_view line) { m_errors << line << '\n'; });
+        recordFile = platform::native::SqliteRecordStore::openOrSetAside(*m_options.records,
+                                                                          headless->log());
+        headless->log().setEcho(nullptr);
         if (!recordFile) {
-            return 2;
+            return false;
         }
     }
-    RecordingRecordStore records(recordFile ? static_cast<platform::RecordStore&>(*recordFile)
-                                            : headless.records());
-    const auto parts = headless.platform();
-    runtime::Stage stage(
-        platform::Platform{
-            .events = parts.events,
-            .records = records,
-            .sound = parts.sound,
-            .network = parts.network,
-            .launcher = parts.launcher,
-            .accelerometer = parts.accelerometer,
-            .application = parts.application,
-            .log = parts.log,
-            .random = parts.random,
-        },
-        layouts, m_classes, shell::kRootSymbol);
-    Session session{headless, records, {}, stage, {}};
-    if (recordFile) {
-        session.allRecords = [store = recordFile.get()] {
-            std::map<std::string, std::string> listed;
-            for (auto& record : store->all()) {
-                listed.emplace(std::move(record.name), std::move(record.gameinfo));
-            }
-            return listed;
-        };
-    } else {
-        session.allRecords = [&headless] { return headless.records().all(); };
-    }
+    m_session = std::make_unique<Session>(*m_layouts, m_classes, std::move(recordFile),
+                                          std::move(headless));
+    return true;
+}
 
+int ScenarioRunner::runLine(std::string text) {
+    if (!m_session) {
+        m_errors << "no game set up\n";
+        return 2;
+    }
+    ++m_lineNumber;
+    const ScriptLine line(std::move(text));
+    if (line.skipped()) {
+        return 0;
+    }
+    ScenarioCommand command;
+    try {
+        command = ScenarioCommand::parse(line);
+    } catch (const std::invalid_argument& error) {
+        m_errors << "line " << m_lineNumber << ": cannot read: " << line.text() << " ("
+                 << error.what() << ")\n";
+        return 2;
+    }
+    switch (execute(*m_session, command, m_lineNumber)) {
+        case Outcome::Go:
+            return 0;
+        case Outcome::Failed:
+            return 1;
+        case Outcome::Ended:
+            m_out << "application ended\n";
+            return 3;
+    }
+    return 0;
+}
+
+runtime::Stage* ScenarioRunner::stage() {
+    return m_session ? &m_session->stage : nullptr;
+}
+
+int ScenarioRunner::run(std::istream& script) {
+    if (!start()) {
+        return 2;
+    }
     std::string text;
-    std::size_t lineNumber = 0;
     while (std::getline(script, text)) {
-        ++lineNumber;
-        const ScriptLine line(std::move(text));
-        if (line.skipped()) {
-            continue;
-        }
-        ScenarioCommand command;
-        try {
-            command = ScenarioCommand::parse(line);
-        } catch (const std::invalid_argument& error) {
-            m_errors << "line " << lineNumber << ": cannot read: " << line.text() << " ("
-                     << error.what() << ")\n";
-            return 2;
-        }
-        switch (execute(session, command, lineNumber)) {
-            case Outcome::Go:
+        switch (const int result = runLine(std::move(text))) {
+            case 0:
                 break;
-            case Outcome::Failed:
-                return 1;
-            case Outcome::Ended:
-                m_out << "application ended\n";
+            case 3:
                 return 0;
+            default:
+                return result;
         }
     }
     return 0;
@@ -170,7 +216,7 @@ ScenarioRunner::Outcome ScenarioRunner::execute(Session& session, const Scenario
                                                 std::size_t lineNumber) {
     using Verb = ScenarioCommand::Verb;
     auto& stage = session.stage;
-    auto& headless = session.headless;
+    auto& headless = *session.headless;
     const auto ended = [&headless] { return headless.application().exitRequested(); };
     const auto target = [&] { return stage.find(command.path); };
 
