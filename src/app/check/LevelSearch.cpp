@@ -1,9 +1,13 @@
 #include "app/check/LevelSearch.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <map>
+#include <memory>
+#include <optional>
 #include <sstream>
+#include <thread>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -25,6 +29,15 @@ constexpr int kCompleteRestFrame = 10;
 constexpr int kGameOverFrame = 11;
 /// Places closer than this (in pixels) count as the same for keeping one attempt per place.
 constexpr double kPlaceGrid = 10;
+/// The width of the columns of the stage that the beam keeps one attempt of each.
+constexpr double kColumnWidth = 60;
+/// A footing this much lower than the one before is a fall.
+constexpr double kFallDepth = 40;
+/// How much the height in the air counts beside the height of the last footing.
+constexpr double kAirWeight = 0.25;
+
+/// The most ticks after the landing on the final platform for the level to come to rest.
+constexpr std::uint64_t kSettleTicks = 40;
 
 enum class Ending { Playing, Completed, Failed };
 
@@ -37,6 +50,8 @@ struct Outcome {
     double x = 0;
     double scroll = 0;
     bool canJump = false;
+    /// Whether the character kept its height over the last tick: it stands on something.
+    bool standing = false;
 };
 
 /// Plays attempts from start-up in one runner, whose layouts are read once.
@@ -56,6 +71,7 @@ public:
             m_runner.runLine(line);
         }
         Hold held = Hold::None;
+        double before = height();
         const auto& steps = attempt.steps();
         for (std::size_t index = 0; index < steps.size(); ++index) {
             for (const auto& line : Attempt::inputLines(held, steps[index])) {
@@ -67,6 +83,7 @@ public:
                 continue;
             }
             for (std::uint64_t tick = 1; tick <= attempt.stepTicks(); ++tick) {
+                before = height();
                 m_runner.runLine("tick");
                 if (frame() >= kCompleteFrame && frame() <= kCompleteRestFrame) {
                     outcome.ending = Ending::Completed;
@@ -84,11 +101,27 @@ public:
         auto& stage = *m_runner.stage();
         const auto player = stage.find("playGame.player1");
         outcome.height = -player.y();
+        outcome.standing = outcome.height == before;
         outcome.x = player.x();
         outcome.scroll = stage.find("playGame").y();
         const auto jump = stage.find("gameButtons.jumpBtnControl.jumpBtn");
         outcome.canJump = jump && jump.get()->shownOnStage();
         return outcome;
+    }
+
+    /// After a completion `completedAfter` ticks into the attempt's last step: how many ticks of
+    /// that step the script must run for the level clip to rest under the completed screen, or
+    /// none when it does not come to rest there (the landing is taken again, or the level fails).
+    std::optional<std::uint64_t> settle(const Attempt& attempt, std::uint64_t completedAfter) {
+        play(attempt);
+        for (std::uint64_t extra = 0; extra <= kSettleTicks; ++extra) {
+            const auto level = m_runner.stage()->find("playGame");
+            if (level.currentFrame() == kCompleteRestFrame && !level.playing()) {
+                return completedAfter + extra;
+            }
+            m_runner.runLine("tick");
+        }
+        return std::nullopt;
     }
 
     /// Whether the level can be played at all: the label leads to a level clip.
@@ -114,6 +147,8 @@ private:
         return options;
     }
 
+    double height() { return -m_runner.stage()->find("playGame.player1").y(); }
+
     int frame() {
         const auto level = m_runner.stage()->find("playGame");
         return level ? level.currentFrame() : 0;
@@ -127,6 +162,11 @@ private:
 struct Candidate {
     Attempt attempt;
     Outcome outcome;
+    /// The height at which the attempt last stood ready to jump.
+    double footing = 0;
+
+    /// Where the attempt stands counts most; how high it is now settles the rest.
+    [[nodiscard]] double score() const { return footing + kAirWeight * outcome.height; }
 };
 
 std::vector<Step> choicesAfter(const Candidate& candidate) {
@@ -140,6 +180,30 @@ std::vector<Step> choicesAfter(const Candidate& candidate) {
     return choices;
 }
 
+/// The best `width` of `ranked` (best first), and among them the best of every column of the
+/// stage first, so that the beam keeps attempts all across it and not only the highest jumps.
+std::vector<Candidate> select(std::vector<Candidate> ranked, std::size_t width) {
+    std::vector<Candidate> chosen;
+    std::vector<bool> taken(ranked.size(), false);
+    std::map<long, bool> columns;
+    for (std::size_t index = 0; index < ranked.size() && chosen.size() < width; ++index) {
+        const long column = std::lround(std::floor(ranked[index].outcome.x / kColumnWidth));
+        if (!columns[column]) {
+            columns[column] = true;
+            taken[index] = true;
+            chosen.push_back(ranked[index]);
+        }
+    }
+    for (std::size_t index = 0; index < ranked.size() && chosen.size() < width; ++index) {
+        if (!taken[index]) {
+            chosen.push_back(std::move(ranked[index]));
+        }
+    }
+    std::stable_sort(chosen.begin(), chosen.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.score() > b.score(); });
+    return chosen;
+}
+
 }  // namespace
 
 LevelSearch::LevelSearch(Settings settings) : m_settings(std::move(settings)) {}
@@ -147,66 +211,100 @@ LevelSearch::LevelSearch(Settings settings) : m_settings(std::move(settings)) {}
 LevelSearch::Result LevelSearch::run() const {
     Result result;
     const auto deadline = Clock::now() + m_settings.limit;
-    Player player(m_settings);
+    std::vector<std::unique_ptr<Player>> players;
+    for (int index = 0; index < std::max(1, m_settings.threads); ++index) {
+        players.push_back(std::make_unique<Player>(m_settings));
+    }
     const Attempt start(m_settings.label, m_settings.stepTicks);
-    if (!player.levelShown(start)) {
-        const auto errors = player.errors();
+    if (!players.front()->levelShown(start)) {
+        const auto errors = players.front()->errors();
         result.error = errors.empty() ? "the root has no level at '" + m_settings.label + "'"
                                       : errors.substr(0, errors.find('\n'));
         return result;
     }
 
-    std::vector<Candidate> beam{{start, player.play(start)}};
+    std::vector<Candidate> beam{{start, players.front()->play(start), 0}};
     beam.front().outcome.canJump = true;
+    const double startHeight = beam.front().outcome.height;
+    beam.front().footing = startHeight;
     const std::uint64_t maxSteps = m_settings.maxTicks / m_settings.stepTicks;
     for (std::uint64_t depth = 0; depth < maxSteps && !beam.empty(); ++depth) {
-        // One attempt per place: the highest, and of equals the first found.
-        using Place = std::tuple<long, long, long, int, bool>;
+        if (Clock::now() >= deadline) {
+            return result;
+        }
+        // Every continuation of this step, played on all players at once; the results are taken
+        // in their order, so that the search does not depend on which player was quicker.
+        std::vector<Candidate> children;
+        std::vector<std::size_t> parents;
+        for (std::size_t index = 0; index < beam.size(); ++index) {
+            for (const Step step : choicesAfter(beam[index])) {
+                children.push_back({beam[index].attempt.then(step), {}, 0});
+                parents.push_back(index);
+            }
+        }
+        std::atomic<std::size_t> next{0};
+        {
+            std::vector<std::jthread> workers;
+            for (auto& player : players) {
+                workers.emplace_back([&children, &next, &player] {
+                    for (std::size_t job = next++; job < children.size(); job = next++) {
+                        children[job].outcome = player->play(children[job].attempt);
+                    }
+                });
+            }
+        }
+
+        // One attempt per place: the best, and of equals the first found.
+        using Place = std::tuple<long, long, int, bool>;
         std::map<Place, Candidate> kept;
-        for (const auto& parent : beam) {
-            for (const Step step : choicesAfter(parent)) {
-                if (Clock::now() >= deadline) {
-                    return result;
-                }
-                Attempt attempt = parent.attempt.then(step);
-                const Outcome outcome = player.play(attempt);
-                ++result.branches;
-                if (outcome.ending == Ending::Failed) {
+        for (std::size_t index = 0; index < children.size(); ++index) {
+            Candidate& child = children[index];
+            const Outcome& outcome = child.outcome;
+            ++result.branches;
+            if (outcome.ending == Ending::Failed) {
+                ++result.failedBranches;
+                continue;
+            }
+            if (outcome.ending == Ending::Completed) {
+                const auto rest = players.front()->settle(child.attempt, outcome.completedAfter);
+                if (!rest) {
                     ++result.failedBranches;
                     continue;
                 }
-                if (outcome.ending == Ending::Completed) {
-                    result.completed = true;
-                    result.ticks = depth * m_settings.stepTicks + outcome.completedAfter;
-                    std::ostringstream comment;
-                    comment << m_settings.label << " completed by bouncewick-check in "
-                            << result.ticks << " ticks after the idle wait";
-                    // Four ticks more bring the level clip to rest under the completed screen.
-                    result.script = attempt.script(outcome.completedAfter + 4, comment.str());
-                    return result;
-                }
-                const Place place{std::lround(outcome.x / kPlaceGrid),
-                                  std::lround(outcome.height / kPlaceGrid),
-                                  std::lround(outcome.scroll / kPlaceGrid),
-                                  static_cast<int>(step.hold), outcome.canJump};
-                auto found = kept.find(place);
-                if (found == kept.end()) {
-                    kept.emplace(place, Candidate{std::move(attempt), outcome});
-                }
+                result.completed = true;
+                result.ticks = depth * m_settings.stepTicks + outcome.completedAfter;
+                std::ostringstream comment;
+                comment << m_settings.label << " completed by bouncewick-check in " << result.ticks
+                        << " ticks after the idle wait";
+                result.script = child.attempt.script(*rest, comment.str());
+                return result;
+            }
+            result.bestHeight = std::max(result.bestHeight, outcome.height - startHeight);
+            const double before = beam[parents[index]].footing;
+            child.footing = outcome.standing ? outcome.height : before;
+            // Standing lower than before is a fall: the height won is lost, the branch failed.
+            if (child.footing < before - kFallDepth) {
+                ++result.failedBranches;
+            }
+            const Place place{std::lround(outcome.x / kPlaceGrid),
+                              std::lround(outcome.height / kPlaceGrid),
+                              static_cast<int>(child.attempt.steps().back().hold), outcome.canJump};
+            auto found = kept.find(place);
+            if (found == kept.end()) {
+                kept.emplace(place, std::move(child));
+            } else if (child.score() > found->second.score()) {
+                found->second = std::move(child);
             }
         }
-        std::vector<Candidate> next;
-        next.reserve(kept.size());
+        std::vector<Candidate> nextBeam;
+        nextBeam.reserve(kept.size());
         for (auto& [place, candidate] : kept) {
-            next.push_back(std::move(candidate));
+            nextBeam.push_back(std::move(candidate));
         }
-        std::stable_sort(next.begin(), next.end(), [](const Candidate& a, const Candidate& b) {
-            return a.outcome.height > b.outcome.height;
-        });
-        if (next.size() > static_cast<std::size_t>(m_settings.beamWidth)) {
-            next.erase(next.begin() + m_settings.beamWidth, next.end());
-        }
-        beam = std::move(next);
+        std::stable_sort(
+            nextBeam.begin(), nextBeam.end(),
+            [](const Candidate& a, const Candidate& b) { return a.score() > b.score(); });
+        beam = select(std::move(nextBeam), static_cast<std::size_t>(m_settings.beamWidth));
     }
     return result;
 }

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <iomanip>
 #include <iostream>
@@ -40,13 +41,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     const double share = result.branches == 0 ? 0
-                                               : 100.0 * static_cast<double>(result.failedBranches) /
-                                                     static_cast<double>(result.branches);
+                                              : 100.0 * static_cast<double>(result.failedBranches) /
+                                                    static_cast<double>(result.branches);
     std::cout << options.label << ": " << (result.completed ? "completed" : "not completed")
               << '\n';
     if (result.completed) {
         std::cout << "fastest attempt: " << result.ticks << " ticks\n";
     }
+    std::cout << "highest: " << std::lround(result.bestHeight) << " px\n";
     std::cout << "branches: " << result.branches << ", failing: " << result.failedBranches << " ("
               << std::fixed << std::setprecision(1) << share << "%)\n";
     if (result.completed && options.out) {

@@ -24,8 +24,7 @@
 namespace bw::app::sim {
 
 struct ScenarioRunner::Session {
-    Session(const runtime::LayoutLibrary& layouts,
-            const runtime::SymbolRegistry& classes,
+    Session(const runtime::LayoutLibrary& layouts, const runtime::SymbolRegistry& classes,
             std::unique_ptr<platform::native::SqliteRecordStore> file,
             std::unique_ptr<platform::headless::HeadlessPlatform> platform)
         : headless(std::move(platform)),
@@ -149,7 +148,7 @@ bool ScenarioRunner::start() {
         // the debug log; the run goes on with a fresh store unless none could be made.
         headless->log().setEcho([this](std::string_view line) { m_errors << line << '\n'; });
         recordFile = platform::native::SqliteRecordStore::openOrSetAside(*m_options.records,
-                                                                          headless->log());
+                                                                         headless->log());
         headless->log().setEcho(nullptr);
         if (!recordFile) {
             return false;
