@@ -13,6 +13,7 @@
 
 #include "app/sim/RecordingRecordStore.h"
 #include "app/sim/ScriptLine.h"
+#include "app/sim/StageCommand.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/headless/HeadlessWebView.h"
 #include "platform/native/sqlite/SqliteRecordStore.h"
@@ -218,7 +219,9 @@ ScenarioRunner::Outcome ScenarioRunner::execute(Session& session, const Scenario
     auto& headless = *session.headless;
     const auto ended = [&headless] { return headless.application().exitRequested(); };
     const auto target = [&] { return stage.find(command.path); };
-
+    if (command.verb != Verb::KeyDown && runOnStage(stage, command)) {
+        return ended() ? Outcome::Ended : Outcome::Go;
+    }
     switch (command.verb) {
         case Verb::Tick:
             for (std::uint64_t done = 0; done < command.count; ++done) {
@@ -228,55 +231,8 @@ ScenarioRunner::Outcome ScenarioRunner::execute(Session& session, const Scenario
                 }
             }
             break;
-        case Verb::Goto:
-            if (command.frame && command.flag) {
-                target().gotoAndPlay(*command.frame);
-            } else if (command.frame) {
-                target().gotoAndStop(*command.frame);
-            } else if (command.flag) {
-                target().gotoAndPlay(command.text);
-            } else {
-                target().gotoAndStop(command.text);
-            }
-            break;
-        case Verb::Play:
-            target().play();
-            break;
-        case Verb::Stop:
-            target().stop();
-            break;
-        case Verb::Next:
-            target().nextFrame();
-            break;
-        case Verb::Prev:
-            target().prevFrame();
-            break;
-        case Verb::SetX:
-            target().setX(command.number);
-            break;
-        case Verb::SetY:
-            target().setY(command.number);
-            break;
-        case Verb::SetVisible:
-            target().setVisible(command.flag);
-            break;
-        case Verb::SetText:
-            target().setText(command.text);
-            break;
-        case Verb::Input:
-            stage.input(target(), command.event);
-            break;
-        case Verb::StageUp:
-            stage.stageMouseUp();
-            break;
         case Verb::Accelerometer:
             headless.accelerometer().emit(command.number);
-            break;
-        case Verb::Activate:
-            stage.activate();
-            break;
-        case Verb::Deactivate:
-            stage.deactivate();
             break;
         case Verb::KeyDown:
             session.keys.push_back(keyLine(command.key, stage.keyDown(command.key)));
@@ -345,6 +301,9 @@ ScenarioRunner::Outcome ScenarioRunner::execute(Session& session, const Scenario
             for (const auto* view : headless.network().liveWebViews()) {
                 m_out << webViewLine(*view) << '\n';
             }
+            break;
+        default:
+            // The commands on the stage alone ran above.
             break;
     }
     return ended() ? Outcome::Ended : Outcome::Go;
