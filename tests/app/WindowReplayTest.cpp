@@ -23,7 +23,8 @@ const std::filesystem::path kReplays = std::filesystem::path(BW_TEST_DATA_DIR) /
 class ReplayedGame {
 public:
     ReplayedGame(const runtime::LayoutLibrary& layouts, std::uint64_t seed)
-        : m_platform(platform::headless::HeadlessPlatform::Options{.seed = seed}) {
+        : m_platform(platform::headless::HeadlessPlatform::Options{
+              .architecture = "", .seed = seed, .siteUp = false}) {
         shell::registerGameSymbols(m_registry);
         m_stage = std::make_unique<runtime::Stage>(m_platform.platform(), layouts, m_registry,
                                                    shell::kRootSymbol);
