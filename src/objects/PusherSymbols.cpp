@@ -8,6 +8,7 @@ namespace bw::objects {
 void registerPusherSymbols(runtime::SymbolRegistry& registry) {
     Pusher::registerAll(registry);
     registry.add<PusherSelector>("PusherSelector");
+    registry.add<PusherSelector>("PusherSelector2");
     registry.add<RandomBounceChose>("RandomBounceChose");
 }
 

@@ -304,6 +304,7 @@ void Stage::input(const Ref& target, InputEvent event) {
     if (!object || !object->shownOnStage()) {
         return;
     }
+    watch({.kind = OutsideInput::Kind::Input, .target = object, .event = event});
     if (auto* handlers = object->registeredInput(event)) {
         callHandlers(*handlers);
     } else {
@@ -312,25 +313,36 @@ void Stage::input(const Ref& target, InputEvent event) {
 }
 
 void Stage::stageMouseUp() {
+    watch({.kind = OutsideInput::Kind::StageMouseUp});
     callHandlers(m_mouseUpHandlers);
 }
 
 void Stage::activate() {
+    watch({.kind = OutsideInput::Kind::Activate});
     callHandlers(m_activateHandlers);
 }
 
 void Stage::deactivate() {
+    watch({.kind = OutsideInput::Kind::Deactivate});
     callHandlers(m_deactivateHandlers);
 }
 
 bool Stage::keyDown(Key key) {
+    watch({.kind = OutsideInput::Kind::KeyDown, .key = key});
     KeyEvent event{key};
     callHandlers<KeyEvent&>(m_keyDownHandlers, event);
     return event.defaultPrevented;
 }
 
 void Stage::accelerometerUpdate(double x) {
+    watch({.kind = OutsideInput::Kind::Accelerometer, .x = x});
     callHandlers(m_accelerometerHandlers, x);
+}
+
+void Stage::watch(const OutsideInput& input) const {
+    if (m_inputWatcher) {
+        m_inputWatcher(input);
+    }
 }
 
 }  // namespace bw::runtime

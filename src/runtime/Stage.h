@@ -24,6 +24,20 @@ struct Placement;
 /// The keys an application key-down event can carry.
 enum class Key { Back, Other };
 
+/// Something that reached the game from outside the stage, as a watcher of the run sees it.
+struct OutsideInput {
+    enum class Kind { Input, StageMouseUp, Activate, Deactivate, KeyDown, Accelerometer };
+
+    Kind kind = Kind::Input;
+    /// For Input: the object it is aimed at, shown on stage, and the event.
+    const DisplayObject* target = nullptr;
+    InputEvent event = InputEvent::Click;
+    /// For KeyDown: the key.
+    Key key = Key::Other;
+    /// For Accelerometer: the x acceleration.
+    double x = 0;
+};
+
 /// A key-down event; a handler may prevent the system's default action (leaving the app on Back).
 struct KeyEvent {
     Key key = Key::Other;
@@ -79,6 +93,13 @@ public:
     /// An accelerometer update with the x acceleration.
     void accelerometerUpdate(double x);
 
+    /// Calls `watcher` with every input, stage mouse up, application event, key down and
+    /// accelerometer update before the game's handlers get it (input only when its target is shown
+    /// on stage); an empty function watches nothing.
+    void setInputWatcher(std::function<void(const OutsideInput&)> watcher) {
+        m_inputWatcher = std::move(watcher);
+    }
+
     /// Handlers, each owned by the object that registered it and ending with it.
     [[nodiscard]] HandlerList<>& tickHandlers() { return m_tickHandlers; }
     [[nodiscard]] HandlerList<>& mouseUpHandlers() { return m_mouseUpHandlers; }
@@ -103,6 +124,7 @@ public:
     static constexpr std::size_t kChainLimit = 100000;
 
 private:
+    void watch(const OutsideInput& input) const;
     friend class Clip;
 
     struct Entry {
@@ -158,6 +180,7 @@ private:
     std::vector<std::unique_ptr<DisplayObject>> m_discarded;
     HandlerList<> m_tickHandlers;
     HandlerList<> m_mouseUpHandlers;
+    std::function<void(const OutsideInput&)> m_inputWatcher;
     HandlerList<> m_activateHandlers;
     HandlerList<> m_deactivateHandlers;
     HandlerList<KeyEvent&> m_keyDownHandlers;

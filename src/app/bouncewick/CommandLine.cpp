@@ -22,7 +22,8 @@ std::optional<std::uint64_t> wholeNumber(const std::string& text) {
 
 CommandLine CommandLine::parse(const std::vector<std::string>& arguments) {
     static const std::set<std::string, std::less<>> valued = {
-        "--assets", "--start", "--ticks", "--screenshot", "--userdir", "--arch", "--site"};
+        "--assets", "--start", "--ticks", "--screenshot", "--userdir",
+        "--arch",   "--site",  "--seed",  "--record",     "--replay"};
     CommandLine line(Action::Run);
     Options& options = line.m_options;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -62,6 +63,15 @@ CommandLine CommandLine::parse(const std::vector<std::string>& arguments) {
             options.architecture = value;
         } else if (argument == "--site") {
             options.site = value;
+        } else if (argument == "--record") {
+            options.record = value;
+        } else if (argument == "--replay") {
+            options.replay = value;
+        } else if (argument == "--seed") {
+            options.seed = wholeNumber(value);
+            if (!options.seed) {
+                return failure("--seed needs a whole number from 0 to 2^64-1, not '" + value + "'");
+            }
         } else if (auto ticks = wholeNumber(value); ticks && *ticks > 0) {
             options.ticks = ticks;
         } else {
@@ -93,6 +103,13 @@ std::string CommandLine::usage() {
            "  --site URL         the web site of the advert banner (http:, https: or file:)\n"
            "  --assets DIR       read the game's layouts from DIR/symbols\n"
            "  --ticks N          end after N ticks (30 a second)\n"
+           "  --seed N           the seed of the game's random numbers (default: a fresh one, or\n"
+           "                     the one a replay was recorded with)\n"
+           "  --record FILE      write every input of the run with its tick to FILE, as a\n"
+           "                     bouncewick-sim script\n"
+           "  --replay FILE      play the inputs of a recorded run or a bouncewick-sim script "
+           "back,\n"
+           "                     tick for tick\n"
            "  --screenshot FILE  with --ticks, save the window as a PNG file after the last tick\n"
            "  --version          print the version and end\n"
            "  --help             print this help and end\n"

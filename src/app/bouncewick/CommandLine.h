@@ -34,6 +34,12 @@ public:
         std::string architecture;
         /// The address of the maker's web site; empty for the build's own.
         std::string site;
+        /// The seed of the game's random numbers; none for a fresh one (or a replay's own).
+        std::optional<std::uint64_t> seed;
+        /// Where every input of the run is written as a bouncewick-sim script.
+        std::optional<std::filesystem::path> record;
+        /// A bouncewick-sim script whose inputs are played back, tick for tick.
+        std::optional<std::filesystem::path> replay;
     };
 
     /// Reads the arguments after the program name. Options for a run default to the game's own

@@ -3,7 +3,9 @@
 #include <chrono>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <random>
+#include <stdexcept>
 #include <string_view>
 
 #include <SDL.h>
@@ -15,9 +17,12 @@
 #include "app/bouncewick/DesktopSettings.h"
 #include "app/bouncewick/DesktopShell.h"
 #include "app/bouncewick/GameLoop.h"
+#include "app/bouncewick/InputRecording.h"
 #include "app/bouncewick/InputRouter.h"
 #include "app/bouncewick/KeyboardFocus.h"
+#include "app/bouncewick/ScriptReplay.h"
 #include "app/bouncewick/StageRenderer.h"
+#include "platform/headless/HeadlessPlatform.h"
 #include "platform/native/NativePlatform.h"
 #include "platform/native/sdl/InputDevices.h"
 #include "platform/native/sdl/SdlVideo.h"
@@ -41,6 +46,9 @@ using platform::native::WindowError;
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+/// The seed of a script without one: bouncewick-sim's, so that its scripts play the same here.
+constexpr std::uint64_t kScriptSeed = platform::headless::HeadlessPlatform::Options{}.seed;
 
 /// A frame shorter than this did not wait for the display's refresh, whatever the renderer said.
 constexpr auto kUnpacedFrame = std::chrono::milliseconds(1);
@@ -128,11 +136,24 @@ int Program::show(const runtime::LayoutLibrary& layouts, const std::filesystem::
         settings = DesktopSettings::load(*files.settings, m_errors);
     }
 
+    std::optional<ScriptReplay> replay;
+    if (options.replay) {
+        try {
+            replay = ScriptReplay::load(*options.replay);
+        } catch (const std::invalid_argument& fault) {
+            m_errors << "bouncewick: " << fault.what() << '\n';
+            return 2;
+        }
+    }
+    const std::uint64_t seed = options.seed ? *options.seed
+                               : replay     ? replay->seed().value_or(kScriptSeed)
+                                            : std::random_device{}();
+
     NativePlatform platform(
         {.recordsFile = folder.usable() ? std::optional(folder.file(kRecordsFile)) : std::nullopt,
          .soundsFolder = assets / "sounds",
          .architecture = options.architecture,
-         .seed = std::random_device{}()},
+         .seed = seed},
         m_errors);
     runtime::SymbolRegistry registry;
     shell::registerGameSymbols(registry, siteOf(options, assets));
@@ -172,12 +193,27 @@ int Program::show(const runtime::LayoutLibrary& layouts, const std::filesystem::
             renderer.drawPanel(overlay.lines(stage));
         }
     };
-    GameLoop loop(stage, {.startLabel = options.startLabel,
-                          .tickLimit = options.ticks,
-                          .beforeTick = [&controls, &platform] {
-                              platform.network().poll();
-                              controls.beforeTick();
-                          }});
+    std::optional<InputRecording> recording;
+    if (options.record) {
+        recording.emplace(stage, seed, options.startLabel);
+    }
+    GameLoop loop(stage,
+                  {.startLabel = options.startLabel, .tickLimit = options.ticks, .beforeTick = [&] {
+                       // The recording first, so that it knows the tick of what follows.
+                       if (recording) {
+                           recording->beforeTick();
+                       }
+                       platform.network().poll();
+                       controls.beforeTick();
+                       if (!replay) {
+                           return;
+                       }
+                       for (auto& line : replay->beforeTick(stage)) {
+                           if (recording) {
+                               recording->addLine(std::move(line));
+                           }
+                       }
+                   }});
 
     bool bannerPressed = false;
     auto previous = Clock::now();
@@ -224,6 +260,9 @@ int Program::show(const runtime::LayoutLibrary& layouts, const std::filesystem::
         }
     }
 
+    if (recording && !recording->save(*options.record)) {
+        m_errors << "bouncewick: cannot write the recording " << options.record->string() << '\n';
+    }
     if (options.screenshot) {
         drawFrame();
         try {

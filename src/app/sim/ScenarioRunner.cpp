@@ -16,6 +16,7 @@
 #include "app/sim/RecordingRecordStore.h"
 #include "app/sim/ScriptLine.h"
 #include "app/sim/Soak.h"
+#include "app/sim/StageCommand.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/headless/HeadlessWebView.h"
 #include "platform/native/sqlite/SqliteRecordStore.h"
@@ -29,10 +30,48 @@
 namespace bw::app::sim {
 
 struct ScenarioRunner::Session {
-    platform::headless::HeadlessPlatform& headless;
-    RecordingRecordStore& records;
+    Session(const runtime::LayoutLibrary& layouts, const runtime::SymbolRegistry& classes,
+            std::unique_ptr<platform::native::SqliteRecordStore> file,
+            std::unique_ptr<platform::headless::HeadlessPlatform> platform)
+        : headless(std::move(platform)),
+          recordFile(std::move(file)),
+          records(recordFile ? static_cast<platform::RecordStore&>(*recordFile)
+                             : headless->records()),
+          stage(stagePlatform(*headless, records), layouts, classes, shell::kRootSymbol) {
+        if (recordFile) {
+            allRecords = [store = recordFile.get()] {
+                std::map<std::string, std::string> listed;
+                for (auto& record : store->all()) {
+                    listed.emplace(std::move(record.name), std::move(record.gameinfo));
+                }
+                return listed;
+            };
+        } else {
+            allRecords = [store = headless.get()] { return store->records().all(); };
+        }
+    }
+
+    static platform::Platform stagePlatform(platform::headless::HeadlessPlatform& headless,
+                                            platform::RecordStore& records) {
+        const auto parts = headless.platform();
+        return platform::Platform{
+            .events = parts.events,
+            .records = records,
+            .sound = parts.sound,
+            .network = parts.network,
+            .launcher = parts.launcher,
+            .accelerometer = parts.accelerometer,
+            .application = parts.application,
+            .log = parts.log,
+            .random = parts.random,
+        };
+    }
+
+    std::unique_ptr<platform::headless::HeadlessPlatform> headless;
+    std::unique_ptr<platform::native::SqliteRecordStore> recordFile;
+    RecordingRecordStore records;
     std::function<std::map<std::string, std::string>()> allRecords;
-    runtime::Stage& stage;
+    runtime::Stage stage;
     /// The key-downs since the last `print keys`, as that command prints them.
     std::vector<std::string> keys;
 };
@@ -81,108 +120,110 @@ ScenarioRunner::ScenarioRunner(SimOptions options, std::ostream& out, std::ostre
       m_classes(classes),
       m_assets(std::move(assets)) {}
 
-int ScenarioRunner::run(std::istream& script) {
-    return withSession([&](Session& session) { return runScript(session, script); });
-}
+ScenarioRunner::~ScenarioRunner() = default;
 
-int ScenarioRunner::withSession(const std::function<int(Session&)>& body) {
+bool ScenarioRunner::start() {
+    m_session.reset();
+    m_lineNumber = 0;
     const auto folder = m_assets / "symbols";
-    runtime::LayoutLibrary layouts;
-    try {
-        layouts.loadFolder(folder);
-    } catch (const runtime::LayoutError& error) {
-        m_errors << error.what() << '\n';
-        return 2;
+    if (!m_layouts) {
+        auto layouts = std::make_unique<runtime::LayoutLibrary>();
+        try {
+            layouts->loadFolder(folder);
+        } catch (const runtime::LayoutError& error) {
+            m_errors << error.what() << '\n';
+            return false;
+        }
+        m_layouts = std::move(layouts);
     }
-    if (!layouts.find(shell::kRootSymbol)) {
+    if (!m_layouts->find(shell::kRootSymbol)) {
         m_errors << folder.string() << ": no layout of the root symbol " << shell::kRootSymbol
                  << '\n';
-        return 2;
+        return false;
     }
 
-    platform::headless::HeadlessPlatform headless(platform::headless::HeadlessPlatform::Options{
-        .architecture = m_options.architecture,
-        .seed = m_options.seed,
-        .siteUp = m_options.siteUp,
-    });
+    auto headless = std::make_unique<platform::headless::HeadlessPlatform>(
+        platform::headless::HeadlessPlatform::Options{
+            .architecture = m_options.architecture,
+            .seed = m_options.seed,
+            .siteUp = m_options.siteUp,
+        });
     std::unique_ptr<platform::native::SqliteRecordStore> recordFile;
     if (m_options.records) {
         // What opening says (a damaged file kept aside) goes to the error output as well as into
         // the debug log; the run goes on with a fresh store unless none could be made.
-        headless.log().setEcho([this](std::string_view line) { m_errors << line << '\n'; });
-        recordFile =
-            platform::native::SqliteRecordStore::openOrSetAside(*m_options.records, headless.log());
-        headless.log().setEcho(nullptr);
+        headless->log().setEcho([this](std::string_view line) { m_errors << line << '\n'; });
+        recordFile = platform::native::SqliteRecordStore::openOrSetAside(*m_options.records,
+                                                                         headless->log());
+        headless->log().setEcho(nullptr);
         if (!recordFile) {
-            return 2;
+            return false;
         }
     }
-    RecordingRecordStore records(recordFile ? static_cast<platform::RecordStore&>(*recordFile)
-                                            : headless.records());
-    const auto parts = headless.platform();
-    runtime::Stage stage(
-        platform::Platform{
-            .events = parts.events,
-            .records = records,
-            .sound = parts.sound,
-            .network = parts.network,
-            .launcher = parts.launcher,
-            .accelerometer = parts.accelerometer,
-            .application = parts.application,
-            .log = parts.log,
-            .random = parts.random,
-        },
-        layouts, m_classes, shell::kRootSymbol);
-    Session session{headless, records, {}, stage, {}};
-    if (recordFile) {
-        session.allRecords = [store = recordFile.get()] {
-            std::map<std::string, std::string> listed;
-            for (auto& record : store->all()) {
-                listed.emplace(std::move(record.name), std::move(record.gameinfo));
-            }
-            return listed;
-        };
-    } else {
-        session.allRecords = [&headless] { return headless.records().all(); };
-    }
-
-    return body(session);
+    m_session = std::make_unique<Session>(*m_layouts, m_classes, std::move(recordFile),
+                                          std::move(headless));
+    return true;
 }
 
-int ScenarioRunner::runScript(Session& session, std::istream& script) {
+int ScenarioRunner::withSession(const std::function<int(Session&)>& body) {
+    return start() ? body(*m_session) : 2;
+}
+
+int ScenarioRunner::runLine(std::string text) {
+    if (!m_session) {
+        m_errors << "no game set up\n";
+        return 2;
+    }
+    ++m_lineNumber;
+    // Editors may start a UTF-8 file with a byte-order mark; it is no part of the command.
+    if (m_lineNumber == 1 && text.starts_with(kByteOrderMark)) {
+        text.erase(0, kByteOrderMark.size());
+    }
+    const ScriptLine line(std::move(text));
+    if (line.skipped()) {
+        return 0;
+    }
+    ScenarioCommand command;
+    try {
+        command = ScenarioCommand::parse(line);
+    } catch (const std::invalid_argument& error) {
+        m_errors << "line " << m_lineNumber << ": cannot read: " << runtime::shortened(line.text())
+                 << " (" << error.what() << ")\n";
+        return 2;
+    }
+    switch (execute(*m_session, command, m_lineNumber)) {
+        case Outcome::Go:
+            return 0;
+        case Outcome::Failed:
+            return 1;
+        case Outcome::Ended:
+            m_out << "application ended\n";
+            return 3;
+    }
+    return 0;
+}
+
+runtime::Stage* ScenarioRunner::stage() {
+    return m_session ? &m_session->stage : nullptr;
+}
+
+int ScenarioRunner::run(std::istream& script) {
+    if (!start()) {
+        return 2;
+    }
     std::string text;
-    std::size_t lineNumber = 0;
     while (std::getline(script, text)) {
-        ++lineNumber;
-        // Editors may start a UTF-8 file with a byte-order mark; it is no part of the command.
-        if (lineNumber == 1 && text.starts_with(kByteOrderMark)) {
-            text.erase(0, kByteOrderMark.size());
-        }
-        const ScriptLine line(std::move(text));
-        if (line.skipped()) {
-            continue;
-        }
-        ScenarioCommand command;
-        try {
-            command = ScenarioCommand::parse(line);
-        } catch (const std::invalid_argument& error) {
-            m_errors << "line " << lineNumber
-                     << ": cannot read: " << runtime::shortened(line.text()) << " (" << error.what()
-                     << ")\n";
-            return 2;
-        }
-        switch (execute(session, command, lineNumber)) {
-            case Outcome::Go:
+        switch (const int result = runLine(std::move(text))) {
+            case 0:
                 break;
-            case Outcome::Failed:
-                return 1;
-            case Outcome::Ended:
-                m_out << "application ended\n";
+            case 3:
                 return 0;
+            default:
+                return result;
         }
     }
     if (script.bad()) {
-        m_errors << "cannot read the script after line " << lineNumber << '\n';
+        m_errors << "cannot read the script after line " << m_lineNumber << '\n';
         return 2;
     }
     return 0;
@@ -206,10 +247,12 @@ ScenarioRunner::Outcome ScenarioRunner::execute(Session& session, const Scenario
                                                 std::size_t lineNumber) {
     using Verb = ScenarioCommand::Verb;
     auto& stage = session.stage;
-    auto& headless = session.headless;
+    auto& headless = *session.headless;
     const auto ended = [&headless] { return headless.application().exitRequested(); };
     const auto target = [&] { return stage.find(command.path); };
-
+    if (command.verb != Verb::KeyDown && runOnStage(stage, command)) {
+        return ended() ? Outcome::Ended : Outcome::Go;
+    }
     switch (command.verb) {
         case Verb::Tick:
             for (std::uint64_t done = 0; done < command.count; ++done) {
@@ -219,55 +262,8 @@ ScenarioRunner::Outcome ScenarioRunner::execute(Session& session, const Scenario
                 }
             }
             break;
-        case Verb::Goto:
-            if (command.frame && command.flag) {
-                target().gotoAndPlay(*command.frame);
-            } else if (command.frame) {
-                target().gotoAndStop(*command.frame);
-            } else if (command.flag) {
-                target().gotoAndPlay(command.text);
-            } else {
-                target().gotoAndStop(command.text);
-            }
-            break;
-        case Verb::Play:
-            target().play();
-            break;
-        case Verb::Stop:
-            target().stop();
-            break;
-        case Verb::Next:
-            target().nextFrame();
-            break;
-        case Verb::Prev:
-            target().prevFrame();
-            break;
-        case Verb::SetX:
-            target().setX(command.number);
-            break;
-        case Verb::SetY:
-            target().setY(command.number);
-            break;
-        case Verb::SetVisible:
-            target().setVisible(command.flag);
-            break;
-        case Verb::SetText:
-            target().setText(command.text);
-            break;
-        case Verb::Input:
-            stage.input(target(), command.event);
-            break;
-        case Verb::StageUp:
-            stage.stageMouseUp();
-            break;
         case Verb::Accelerometer:
             headless.accelerometer().emit(command.number);
-            break;
-        case Verb::Activate:
-            stage.activate();
-            break;
-        case Verb::Deactivate:
-            stage.deactivate();
             break;
         case Verb::KeyDown:
             session.keys.push_back(keyLine(command.key, stage.keyDown(command.key)));
@@ -343,6 +339,9 @@ ScenarioRunner::Outcome ScenarioRunner::execute(Session& session, const Scenario
                 m_out << webViewLine(*view) << '\n';
             }
             break;
+        default:
+            // The commands on the stage alone ran above.
+            break;
     }
     return ended() ? Outcome::Ended : Outcome::Go;
 }
@@ -404,7 +403,7 @@ int ScenarioRunner::soak(std::uint64_t ticks, const std::filesystem::path& repro
                     if (auto fault = findFault(stage)) {
                         return fail(*fault);
                     }
-                    if (session.headless.application().exitRequested()) {
+                    if (session.headless->application().exitRequested()) {
                         return 0;
                     }
                 }

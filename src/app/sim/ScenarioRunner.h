@@ -5,11 +5,18 @@
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <memory>
+#include <string>
 #include <string_view>
 
 #include "app/sim/ScenarioCommand.h"
 #include "app/sim/SimOptions.h"
+#include "runtime/LayoutLibrary.h"
 #include "runtime/SymbolRegistry.h"
+
+namespace bw::runtime {
+class Stage;
+}
 
 namespace bw::app::sim {
 
@@ -27,6 +34,7 @@ public:
     ScenarioRunner(SimOptions options, std::ostream& out, std::ostream& errors,
                    const runtime::SymbolRegistry& classes, std::filesystem::path assets);
 
+    ~ScenarioRunner();
     ScenarioRunner(const ScenarioRunner&) = delete;
     ScenarioRunner& operator=(const ScenarioRunner&) = delete;
 
@@ -53,22 +61,39 @@ public:
     /// The byte-order mark some editors put at the start of a UTF-8 file; skipped on line 1.
     static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
+    /// Sets the game up afresh for lines given one at a time with runLine(), as run() does before
+    /// its first line; the layouts are read once per runner. False, with the message on the error
+    /// stream, where run() returns 2 before reading the script.
+    bool start();
+
+    /// Runs one script line in the game that start() set up. Returns 0 when it ran (a blank or
+    /// comment line included), 1 for a failed expectation, 2 for a line it cannot read or when no
+    /// game is set up, 3 when the game ended the application.
+    int runLine(std::string text);
+
+    /// The stage of the game that start() set up; null before.
+    [[nodiscard]] runtime::Stage* stage();
+
 private:
     struct Session;
     enum class Outcome { Go, Failed, Ended };
 
     /// Sets the game up and runs `body` on it; 2 when it cannot be set up.
     int withSession(const std::function<int(Session&)>& body);
-    int runScript(Session& session, std::istream& script);
     /// Runs one command; the line number goes into the message of a failed expectation.
     Outcome execute(Session& session, const ScenarioCommand& command, std::size_t lineNumber);
 
     SimOptions m_options;
+
     std::ostream& m_out;
     std::ostream& m_errors;
     runtime::SymbolRegistry m_gameClasses;
     const runtime::SymbolRegistry& m_classes;
     std::filesystem::path m_assets;
+    std::unique_ptr<runtime::LayoutLibrary> m_layouts;
+    /// Last, so that the game goes before the layouts and classes it uses.
+    std::unique_ptr<Session> m_session;
+    std::size_t m_lineNumber = 0;
 };
 
 }  // namespace bw::app::sim

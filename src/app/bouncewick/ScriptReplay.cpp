@@ -1,0 +1,88 @@
+#include "app/bouncewick/ScriptReplay.h"
+
+#include <charconv>
+#include <fstream>
+#include <stdexcept>
+
+#include "app/sim/ScriptLine.h"
+#include "app/sim/StageCommand.h"
+#include "runtime/Stage.h"
+
+namespace bw::app {
+
+namespace {
+
+using Verb = sim::ScenarioCommand::Verb;
+
+std::optional<std::uint64_t> seedOf(const sim::ScriptLine& line) {
+    if (line.size() != 3 || line.word(0) != "#" || line.word(1) != "seed") {
+        return std::nullopt;
+    }
+    const auto word = line.word(2);
+    std::uint64_t seed = 0;
+    const auto [stop, fault] = std::from_chars(word.data(), word.data() + word.size(), seed);
+    if (fault != std::errc() || stop != word.data() + word.size()) {
+        return std::nullopt;
+    }
+    return seed;
+}
+
+}  // namespace
+
+ScriptReplay::ScriptReplay(std::istream& script) {
+    std::uint64_t ticks = 0;
+    std::size_t number = 0;
+    for (std::string text; std::getline(script, text);) {
+        ++number;
+        const sim::ScriptLine line(std::move(text));
+        if (line.skipped()) {
+            if (!m_seed) {
+                m_seed = seedOf(line);
+            }
+            continue;
+        }
+        sim::ScenarioCommand command;
+        try {
+            command = sim::ScenarioCommand::parse(line);
+        } catch (const std::invalid_argument& error) {
+            throw std::invalid_argument("line " + std::to_string(number) + ": " + error.what());
+        }
+        if (command.verb == Verb::Tick) {
+            ticks += command.count;
+        } else {
+            m_commands.push_back({ticks, std::move(command), line.text()});
+        }
+    }
+    m_length = ticks;
+}
+
+ScriptReplay ScriptReplay::load(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) {
+        throw std::invalid_argument("cannot open the replay " + file.string());
+    }
+    try {
+        return ScriptReplay(in);
+    } catch (const std::invalid_argument& error) {
+        throw std::invalid_argument(file.string() + ": " + error.what());
+    }
+}
+
+std::vector<std::string> ScriptReplay::beforeTick(runtime::Stage& stage) {
+    std::vector<std::string> unseen;
+    while (m_next < m_commands.size() && m_commands[m_next].ticksBefore <= stage.ticks()) {
+        const auto& due = m_commands[m_next];
+        const Verb verb = due.command.verb;
+        if (verb == Verb::Accelerometer) {
+            stage.accelerometerUpdate(due.command.number);
+        } else if (sim::runOnStage(stage, due.command) && verb != Verb::Input &&
+                   verb != Verb::StageUp && verb != Verb::Activate && verb != Verb::Deactivate &&
+                   verb != Verb::KeyDown) {
+            unseen.push_back(due.line);
+        }
+        ++m_next;
+    }
+    return unseen;
+}
+
+}  // namespace bw::app

@@ -1,0 +1,89 @@
+#include "app/check/CheckOptions.h"
+
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+
+namespace bw::app::check {
+
+namespace {
+
+std::uint64_t seedOf(const std::string& text) {
+    std::uint64_t value = 0;
+    const auto* end = text.data() + text.size();
+    const auto [stop, fault] = std::from_chars(text.data(), end, value);
+    if (text.empty() || fault != std::errc() || stop != end) {
+        throw std::invalid_argument("--seed wants a whole number from 0 to 2^64-1, not \"" + text +
+                                    "\"");
+    }
+    return value;
+}
+
+double secondsOf(const std::string& text) {
+    double value = 0;
+    const auto* end = text.data() + text.size();
+    const auto [stop, fault] = std::from_chars(text.data(), end, value);
+    if (text.empty() || fault != std::errc() || stop != end || !std::isfinite(value) ||
+        value <= 0) {
+        throw std::invalid_argument("--seconds wants a number of seconds above 0, not \"" + text +
+                                    "\"");
+    }
+    return value;
+}
+
+}  // namespace
+
+CheckOptions CheckOptions::parse(const std::vector<std::string>& args) {
+    CheckOptions options;
+    std::vector<std::string> labels;
+    for (std::size_t index = 0; index < args.size(); ++index) {
+        const std::string& arg = args[index];
+        if (arg == "--help") {
+            options.mode = Mode::Help;
+            return options;
+        }
+        if (!arg.starts_with("-")) {
+            labels.push_back(arg);
+            continue;
+        }
+        if (arg != "--seconds" && arg != "--out" && arg != "--seed" && arg != "--assets") {
+            throw std::invalid_argument("unknown option " + arg);
+        }
+        if (index + 1 == args.size()) {
+            throw std::invalid_argument(arg + " wants a value");
+        }
+        const std::string& value = args[++index];
+        if (arg == "--seconds") {
+            options.seconds = secondsOf(value);
+        } else if (arg == "--out") {
+            options.out = value;
+        } else if (arg == "--seed") {
+            options.seed = seedOf(value);
+        } else {
+            options.assets = value;
+        }
+    }
+    if (labels.size() != 1) {
+        throw std::invalid_argument(labels.empty() ? "no level label given"
+                                                   : "more than one level label given");
+    }
+    options.label = labels.front();
+    return options;
+}
+
+std::string CheckOptions::usage() {
+    return "usage: bouncewick-check [--seconds N] [--out FILE] [--seed N] [--assets DIR] LABEL\n"
+           "Plays the level at the root label LABEL (such as Level_4 or Level2_3) headless in\n"
+           "button mode: from start-up to the level, 90 ticks without input, then a search for\n"
+           "inputs that complete it. Prints whether it did, the fastest attempt found in ticks\n"
+           "and the share of the search's branches that ended in a game over.\n"
+           "  --seconds N   the time limit of the search (default: 60)\n"
+           "  --out FILE    write the winning attempt to FILE as a bouncewick-sim script\n"
+           "  --seed N      the seed of the random numbers (default: bouncewick-sim's)\n"
+           "  --assets DIR  the assets folder; the layouts are in DIR/symbols\n"
+           "  --help        print this text\n"
+           "Exit status: 0 when the level was completed, 1 when not within the time, 2 for bad\n"
+           "arguments, a label without a level or a bad asset.\n";
+}
+
+}  // namespace bw::app::check

@@ -1,0 +1,312 @@
+#include "app/check/LevelSearch.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <thread>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "app/sim/ScenarioRunner.h"
+#include "runtime/Ref.h"
+#include "runtime/Stage.h"
+
+namespace bw::app::check {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Hold = Step::Hold;
+
+/// The level clip's frames: "GameComplate" plays 6 to 10, "GameOver" 11 to 14.
+constexpr int kCompleteFrame = 6;
+constexpr int kCompleteRestFrame = 10;
+constexpr int kGameOverFrame = 11;
+/// Places closer than this (in pixels) count as the same for keeping one attempt per place.
+constexpr double kPlaceGrid = 10;
+/// The width of the columns of the stage that the beam keeps one attempt of each.
+constexpr double kColumnWidth = 60;
+/// A footing this much lower than the one before is a fall.
+constexpr double kFallDepth = 40;
+/// How much the height in the air counts beside the height of the last footing.
+constexpr double kAirWeight = 0.25;
+
+/// The most ticks after the landing on the final platform for the level to come to rest.
+constexpr std::uint64_t kSettleTicks = 40;
+
+enum class Ending { Playing, Completed, Failed };
+
+/// What a continuation led to.
+struct Outcome {
+    Ending ending = Ending::Playing;
+    /// The tick of its last step at which the level was completed, from 1.
+    std::uint64_t completedAfter = 0;
+    double height = 0;
+    double x = 0;
+    double scroll = 0;
+    bool canJump = false;
+    /// Whether the character kept its height over the last tick: it stands on something.
+    bool standing = false;
+};
+
+/// Plays attempts from start-up in one runner, whose layouts are read once.
+class Player {
+public:
+    explicit Player(const LevelSearch::Settings& settings)
+        : m_runner(optionsOf(settings), m_silent, m_errors) {}
+
+    /// Plays `attempt` from start-up; the last step tick by tick.
+    Outcome play(const Attempt& attempt) {
+        Outcome outcome;
+        if (!m_runner.start()) {
+            outcome.ending = Ending::Failed;
+            return outcome;
+        }
+        for (const auto& line : attempt.openingLines()) {
+            m_runner.runLine(line);
+        }
+        Hold held = Hold::None;
+        double before = height();
+        const auto& steps = attempt.steps();
+        for (std::size_t index = 0; index < steps.size(); ++index) {
+            for (const auto& line : Attempt::inputLines(held, steps[index])) {
+                m_runner.runLine(line);
+            }
+            held = steps[index].hold;
+            if (index + 1 < steps.size()) {
+                m_runner.runLine("tick " + std::to_string(attempt.stepTicks()));
+                continue;
+            }
+            for (std::uint64_t tick = 1; tick <= attempt.stepTicks(); ++tick) {
+                before = height();
+                m_runner.runLine("tick");
+                if (frame() >= kCompleteFrame && frame() <= kCompleteRestFrame) {
+                    outcome.ending = Ending::Completed;
+                    outcome.completedAfter = tick;
+                    return outcome;
+                }
+            }
+        }
+        const int at = frame();
+        if (at >= kGameOverFrame) {
+            outcome.ending = Ending::Failed;
+        } else if (at >= kCompleteFrame) {
+            outcome.ending = Ending::Completed;
+        }
+        auto& stage = *m_runner.stage();
+        const auto player = stage.find("playGame.player1");
+        outcome.height = -player.y();
+        outcome.standing = outcome.height == before;
+        outcome.x = player.x();
+        outcome.scroll = stage.find("playGame").y();
+        const auto jump = stage.find("gameButtons.jumpBtnControl.jumpBtn");
+        outcome.canJump = jump && jump.get()->shownOnStage();
+        return outcome;
+    }
+
+    /// After a completion `completedAfter` ticks into the attempt's last step: how many ticks of
+    /// that step the script must run for the level clip to rest under the completed screen, or
+    /// none when it does not come to rest there (the landing is taken again, or the level fails).
+    std::optional<std::uint64_t> settle(const Attempt& attempt, std::uint64_t completedAfter) {
+        play(attempt);
+        for (std::uint64_t extra = 0; extra <= kSettleTicks; ++extra) {
+            const auto level = m_runner.stage()->find("playGame");
+            if (level.currentFrame() == kCompleteRestFrame && !level.playing()) {
+                return completedAfter + extra;
+            }
+            m_runner.runLine("tick");
+        }
+        return std::nullopt;
+    }
+
+    /// Whether the level can be played at all: the label leads to a level clip.
+    bool levelShown(const Attempt& attempt) {
+        if (!m_runner.start()) {
+            return false;
+        }
+        for (const auto& line : attempt.openingLines()) {
+            if (m_runner.runLine(line) != 0) {
+                return false;
+            }
+        }
+        return static_cast<bool>(m_runner.stage()->find("playGame"));
+    }
+
+    [[nodiscard]] std::string errors() const { return m_errors.str(); }
+
+private:
+    static sim::SimOptions optionsOf(const LevelSearch::Settings& settings) {
+        sim::SimOptions options;
+        options.seed = settings.seed;
+        options.assets = settings.assets;
+        return options;
+    }
+
+    double height() { return -m_runner.stage()->find("playGame.player1").y(); }
+
+    int frame() {
+        const auto level = m_runner.stage()->find("playGame");
+        return level ? level.currentFrame() : 0;
+    }
+
+    std::ostringstream m_silent;
+    std::ostringstream m_errors;
+    sim::ScenarioRunner m_runner;
+};
+
+struct Candidate {
+    Attempt attempt;
+    Outcome outcome;
+    /// The height at which the attempt last stood ready to jump.
+    double footing = 0;
+
+    /// Where the attempt stands counts most; how high it is now settles the rest.
+    [[nodiscard]] double score() const { return footing + kAirWeight * outcome.height; }
+};
+
+std::vector<Step> choicesAfter(const Candidate& candidate) {
+    std::vector<Step> choices;
+    for (const Hold hold : {Hold::None, Hold::Left, Hold::Right}) {
+        choices.push_back({hold, false});
+        if (candidate.outcome.canJump) {
+            choices.push_back({hold, true});
+        }
+    }
+    return choices;
+}
+
+/// The best `width` of `ranked` (best first), and among them the best of every column of the
+/// stage first, so that the beam keeps attempts all across it and not only the highest jumps.
+std::vector<Candidate> select(std::vector<Candidate> ranked, std::size_t width) {
+    std::vector<Candidate> chosen;
+    std::vector<bool> taken(ranked.size(), false);
+    std::map<long, bool> columns;
+    for (std::size_t index = 0; index < ranked.size() && chosen.size() < width; ++index) {
+        const long column = std::lround(std::floor(ranked[index].outcome.x / kColumnWidth));
+        if (!columns[column]) {
+            columns[column] = true;
+            taken[index] = true;
+            chosen.push_back(ranked[index]);
+        }
+    }
+    for (std::size_t index = 0; index < ranked.size() && chosen.size() < width; ++index) {
+        if (!taken[index]) {
+            chosen.push_back(std::move(ranked[index]));
+        }
+    }
+    std::stable_sort(chosen.begin(), chosen.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.score() > b.score(); });
+    return chosen;
+}
+
+}  // namespace
+
+LevelSearch::LevelSearch(Settings settings) : m_settings(std::move(settings)) {}
+
+LevelSearch::Result LevelSearch::run() const {
+    Result result;
+    const auto deadline = Clock::now() + m_settings.limit;
+    std::vector<std::unique_ptr<Player>> players;
+    for (int index = 0; index < std::max(1, m_settings.threads); ++index) {
+        players.push_back(std::make_unique<Player>(m_settings));
+    }
+    const Attempt start(m_settings.label, m_settings.stepTicks);
+    if (!players.front()->levelShown(start)) {
+        const auto errors = players.front()->errors();
+        result.error = errors.empty() ? "the root has no level at '" + m_settings.label + "'"
+                                      : errors.substr(0, errors.find('\n'));
+        return result;
+    }
+
+    std::vector<Candidate> beam{{start, players.front()->play(start), 0}};
+    beam.front().outcome.canJump = true;
+    const double startHeight = beam.front().outcome.height;
+    beam.front().footing = startHeight;
+    const std::uint64_t maxSteps = m_settings.maxTicks / m_settings.stepTicks;
+    for (std::uint64_t depth = 0; depth < maxSteps && !beam.empty(); ++depth) {
+        if (Clock::now() >= deadline) {
+            return result;
+        }
+        // Every continuation of this step, played on all players at once; the results are taken
+        // in their order, so that the search does not depend on which player was quicker.
+        std::vector<Candidate> children;
+        std::vector<std::size_t> parents;
+        for (std::size_t index = 0; index < beam.size(); ++index) {
+            for (const Step step : choicesAfter(beam[index])) {
+                children.push_back({beam[index].attempt.then(step), {}, 0});
+                parents.push_back(index);
+            }
+        }
+        std::atomic<std::size_t> next{0};
+        {
+            std::vector<std::jthread> workers;
+            for (auto& player : players) {
+                workers.emplace_back([&children, &next, &player] {
+                    for (std::size_t job = next++; job < children.size(); job = next++) {
+                        children[job].outcome = player->play(children[job].attempt);
+                    }
+                });
+            }
+        }
+
+        // One attempt per place: the best, and of equals the first found.
+        using Place = std::tuple<long, long, int, bool>;
+        std::map<Place, Candidate> kept;
+        for (std::size_t index = 0; index < children.size(); ++index) {
+            Candidate& child = children[index];
+            const Outcome& outcome = child.outcome;
+            ++result.branches;
+            if (outcome.ending == Ending::Failed) {
+                ++result.failedBranches;
+                continue;
+            }
+            if (outcome.ending == Ending::Completed) {
+                const auto rest = players.front()->settle(child.attempt, outcome.completedAfter);
+                if (!rest) {
+                    ++result.failedBranches;
+                    continue;
+                }
+                result.completed = true;
+                result.ticks = depth * m_settings.stepTicks + outcome.completedAfter;
+                std::ostringstream comment;
+                comment << m_settings.label << " completed by bouncewick-check in " << result.ticks
+                        << " ticks after the idle wait";
+                result.script = child.attempt.script(*rest, comment.str());
+                return result;
+            }
+            result.bestHeight = std::max(result.bestHeight, outcome.height - startHeight);
+            const double before = beam[parents[index]].footing;
+            child.footing = outcome.standing ? outcome.height : before;
+            // Standing lower than before is a fall: the height won is lost, the branch failed.
+            if (child.footing < before - kFallDepth) {
+                ++result.failedBranches;
+            }
+            const Place place{std::lround(outcome.x / kPlaceGrid),
+                              std::lround(outcome.height / kPlaceGrid),
+                              static_cast<int>(child.attempt.steps().back().hold), outcome.canJump};
+            auto found = kept.find(place);
+            if (found == kept.end()) {
+                kept.emplace(place, std::move(child));
+            } else if (child.score() > found->second.score()) {
+                found->second = std::move(child);
+            }
+        }
+        std::vector<Candidate> nextBeam;
+        nextBeam.reserve(kept.size());
+        for (auto& [place, candidate] : kept) {
+            nextBeam.push_back(std::move(candidate));
+        }
+        std::stable_sort(
+            nextBeam.begin(), nextBeam.end(),
+            [](const Candidate& a, const Candidate& b) { return a.score() > b.score(); });
+        beam = select(std::move(nextBeam), static_cast<std::size_t>(m_settings.beamWidth));
+    }
+    return result;
+}
+
+}  // namespace bw::app::check

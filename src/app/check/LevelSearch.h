@@ -1,0 +1,65 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "app/check/Attempt.h"
+
+namespace bw::app::check {
+
+/// Looks for inputs that complete a level, playing the real game headless in bouncewick-sim's
+/// runner. A beam search over steps of a few ticks: every attempt kept is continued with each
+/// choice of run button and jump press, each continuation is played from start-up, and the best
+/// of them by height climbed (one per place, and some of every column of the stage) are kept for
+/// the next step. A continuation that ends in a game over, or falls to a footing lower than its
+/// last, is a failing branch.
+class LevelSearch {
+public:
+    struct Settings {
+        /// The root label of the level, such as "Level_4" or "Level2_3".
+        std::string label;
+        /// How long the search may take.
+        std::chrono::milliseconds limit{std::chrono::seconds(60)};
+        /// The seed of the game's random numbers.
+        std::uint64_t seed = 0;
+        /// The assets folder; none for the game's own.
+        std::optional<std::filesystem::path> assets;
+        /// How many attempts are kept from one step to the next.
+        int beamWidth = 16;
+        /// The ticks of one step.
+        std::uint64_t stepTicks = 6;
+        /// How many games are played at once, each on a thread of its own.
+        int threads = 4;
+        /// The most ticks of play after the idle wait.
+        std::uint64_t maxTicks = 3600;
+    };
+
+    struct Result {
+        bool completed = false;
+        /// For a completed level: the ticks from the end of the idle wait to the landing on the
+        /// final platform.
+        std::uint64_t ticks = 0;
+        /// The continuations played, and those that failed: a game over or a fall.
+        std::uint64_t branches = 0;
+        std::uint64_t failedBranches = 0;
+        /// The greatest height above the start that an attempt reached, in pixels.
+        double bestHeight = 0;
+        /// For a completed level: the winning attempt as a scenario script.
+        std::string script;
+        /// Set when the game could not be set up at all (a bad asset, a label the root lacks).
+        std::string error;
+    };
+
+    explicit LevelSearch(Settings settings);
+
+    /// Runs the search until a completion, the time limit, the tick limit or no attempt left.
+    [[nodiscard]] Result run() const;
+
+private:
+    Settings m_settings;
+};
+
+}  // namespace bw::app::check
