@@ -11,8 +11,7 @@ namespace bw::runtime {
 
 Clip::Clip(const ClipInit& init)
     : DisplayObject(init.stage, init.parent, init.placement, init.placementIndex,
-                    init.placement ? init.placement->name : std::string("root"), init.layout.symbol,
-                    init.placement ? init.placement->kind : ChildKind::Clip),
+                    init.layout.symbol, init.placement ? init.placement->kind : ChildKind::Clip),
       m_layout(init.layout) {}
 
 Clip::~Clip() = default;
@@ -195,6 +194,11 @@ void Clip::runEntry(std::uint64_t serial) {
     if (at != m_actionFrames.end() && *at == m_frame) {
         m_actions[static_cast<std::size_t>(at - m_actionFrames.begin())]();
     }
+}
+
+void Clip::fitActions() {
+    m_actionFrames.shrink_to_fit();
+    m_actions.shrink_to_fit();
 }
 
 void Clip::leaveStage() {

@@ -108,6 +108,13 @@ private:
     /// Runs the sounds and the action of the current frame, if the entry `serial` is still the
     /// latest one.
     void runEntry(std::uint64_t serial);
+    /// Gives back the room the actions' lists grew into while the constructor filled them.
+    void fitActions();
+    /// Hints to the processor that runEntry() will soon read the frame numbers of the actions;
+    /// changes nothing.
+    void prefetchActionFrames() const { __builtin_prefetch(m_actionFrames.data()); }
+    /// Hints that the list of children will soon be walked; changes nothing.
+    void prefetchChildList() const { __builtin_prefetch(m_children.data()); }
     void leaveStage() override;
 
     // What every tick reads comes first, so that it shares as few cache lines as it can.

@@ -7,23 +7,18 @@
 namespace bw::runtime {
 
 DisplayObject::DisplayObject(Stage& stage, Clip* parent, const Placement* placement,
-                             int placementIndex, std::string name, std::string symbol,
-                             ChildKind kind)
+                             int placementIndex, const std::string& symbol, ChildKind kind)
     : m_stage(stage),
       m_parent(parent),
       m_anchor(std::make_shared<Anchor>(Anchor{this})),
       m_placementIndex(placementIndex),
       m_kind(kind),
-      m_name(std::move(name)),
-      m_symbol(std::move(symbol)) {
+      m_placement(placement),
+      m_symbol(&symbol) {
     if (placement) {
         m_x = placement->x;
         m_y = placement->y;
         m_visible = placement->visible;
-        m_box = placement->box;
-        if (kind == ChildKind::Button) {
-            m_caption = placement->text;
-        }
     }
 }
 
@@ -33,6 +28,21 @@ DisplayObject::~DisplayObject() {
 
 void DisplayObject::leaveStage() {
     m_anchor->object = nullptr;
+    m_onStage = false;
+}
+
+const std::string& DisplayObject::name() const {
+    static const std::string root = "root";
+    return m_placement ? m_placement->name : root;
+}
+
+std::string DisplayObject::caption() const {
+    return m_placement && m_kind == ChildKind::Button ? m_placement->text : std::string();
+}
+
+const std::optional<Rect>& DisplayObject::placedBox() const {
+    static const std::optional<Rect> none;
+    return m_placement ? m_placement->box : none;
 }
 
 bool DisplayObject::shownOnStage() const {
@@ -84,11 +94,12 @@ std::optional<Rect> DisplayObject::ownBounds() const {
 }
 
 void DisplayObject::addOwnBounds(std::optional<Rect>& box) const {
-    if (!m_box) {
+    const auto& own = placedBox();
+    if (!own) {
         return;
     }
     const auto [x, y] = stagePosition();
-    Rect placed = m_box->moved(x, y);
+    Rect placed = own->moved(x, y);
     box = box ? box->united(placed) : placed;
 }
 
@@ -102,7 +113,7 @@ bool DisplayObject::hitTest(const DisplayObject& other) const {
 
 std::string DisplayObject::path() const {
     if (!m_parent) {
-        return m_name;
+        return name();
     }
     // Paths start below the root: "PlayerInfoHolder.Levels".
     std::vector<const DisplayObject*> chain;
@@ -114,7 +125,7 @@ std::string DisplayObject::path() const {
         if (!joined.empty()) {
             joined += '.';
         }
-        joined += (*it)->m_name;
+        joined += (*it)->name();
     }
     return joined;
 }

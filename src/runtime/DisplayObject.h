@@ -34,9 +34,9 @@ public:
     virtual ~DisplayObject();
 
     /// The instance name; "root" for the root.
-    [[nodiscard]] const std::string& name() const { return m_name; }
+    [[nodiscard]] const std::string& name() const;
     /// The symbol it is an instance of; empty for text fields and plain buttons.
-    [[nodiscard]] const std::string& symbol() const { return m_symbol; }
+    [[nodiscard]] const std::string& symbol() const { return *m_symbol; }
     /// What the editor placed: clip, text field or button.
     [[nodiscard]] ChildKind kind() const { return m_kind; }
     /// The clip it stands in; null for the root.
@@ -77,7 +77,7 @@ public:
     [[nodiscard]] const AnchorPtr& anchor() const { return m_anchor; }
 
     /// Whether it is still on stage (false once removed, before it is destroyed).
-    [[nodiscard]] bool onStage() const { return m_anchor->object != nullptr; }
+    [[nodiscard]] bool onStage() const { return m_onStage; }
 
     /// The handlers of one input event registered on this object.
     [[nodiscard]] HandlerList<>& inputHandlers(InputEvent event);
@@ -98,11 +98,13 @@ public:
     /// The web view the object shows, when it has one (advert banners).
     [[nodiscard]] virtual platform::WebView* webView() const { return nullptr; }
     /// The caption of a button, or the text of a text field; empty otherwise.
-    [[nodiscard]] virtual std::string caption() const { return m_caption; }
+    [[nodiscard]] virtual std::string caption() const;
 
 protected:
+    /// `placement` (null for the root) and `symbol` belong to the layouts, which outlive the
+    /// stage: the object keeps them instead of copies.
     DisplayObject(Stage& stage, Clip* parent, const Placement* placement, int placementIndex,
-                  std::string name, std::string symbol, ChildKind kind);
+                  const std::string& symbol, ChildKind kind);
 
     /// Adds its own shapes to `box`, in stage coordinates, at its current frame.
     virtual void addOwnBounds(std::optional<Rect>& box) const;
@@ -113,7 +115,7 @@ protected:
     [[nodiscard]] std::pair<double, double> stagePosition() const;
 
     /// The box given with the placement (text fields and buttons), in own coordinates.
-    [[nodiscard]] const std::optional<Rect>& placedBox() const { return m_box; }
+    [[nodiscard]] const std::optional<Rect>& placedBox() const;
 
 private:
     friend class Clip;
@@ -127,7 +129,9 @@ private:
     /// Marks it and its descendants gone: references to them go empty, their handlers end.
     virtual void leaveStage();
 
-    // What every tick reads comes first, so that it shares as few cache lines as it can.
+    // What every tick reads comes first, so that it shares as few cache lines as it can; what
+    // the layout gave (name, symbol, box, caption) stays in the layout, as a tree of 100,000
+    // clips no longer fits the caches when each clip carries copies.
     Stage& m_stage;
     Clip* m_parent;
     AnchorPtr m_anchor;
@@ -136,10 +140,10 @@ private:
     int m_placementIndex = -1;
     ChildKind m_kind;
     bool m_visible = true;
-    std::optional<Rect> m_box;
-    std::string m_name;
-    std::string m_symbol;
-    std::string m_caption;
+    /// Mirrors whether the anchor still points here, without reaching into the anchor.
+    bool m_onStage = true;
+    const Placement* m_placement;
+    const std::string* m_symbol;
     /// Made at the first registration: most objects never take input.
     std::unique_ptr<std::array<HandlerList<>, 5>> m_input;
 };

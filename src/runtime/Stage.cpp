@@ -54,6 +54,7 @@ void Stage::createRoot() {
     }
     auto made = m_registry.create(ClipInit{*this, nullptr, *layout, nullptr, -1});
     m_root = std::move(made);
+    m_root->fitActions();
     m_root->m_bornInAdvance = m_ticks;
     m_root->enter(1);
 }
@@ -79,7 +80,16 @@ void Stage::advance(Clip& clip) {
         }
     }
     const std::size_t end = m_advanceWalk.size();
+    // As in runAdvanceEntries(): the siblings ahead are asked for early, then their lists.
+    constexpr std::size_t kClipAhead = 6;
+    constexpr std::size_t kListAhead = 4;
     for (std::size_t index = base; index < end; ++index) {
+        if (index + kClipAhead < end) {
+            __builtin_prefetch(m_advanceWalk[index + kClipAhead]);
+        }
+        if (index + kListAhead < end) {
+            m_advanceWalk[index + kListAhead]->prefetchChildList();
+        }
         Clip* target = m_advanceWalk[index];
         if (!target->onStage()) {
             continue;
@@ -117,8 +127,19 @@ void Stage::runAdvanceEntries() {
         });
     }
     // Actions may remove clips, but nothing is destroyed before the tick's collect(): a removed
-    // clip is only off stage, and runEntry() skips it.
+    // clip is only off stage, and runEntry() skips it. A large tree does not fit the caches:
+    // the clips some entries ahead are asked for early, then their frame numbers, so that the
+    // memory reads overlap instead of waiting one after the other.
+    constexpr std::size_t kClipAhead = 12;
+    constexpr std::size_t kFramesAhead = 8;
     for (std::size_t index = 0; index < m_advanceEntries.size(); ++index) {
+        const std::size_t count = m_advanceEntries.size();
+        if (index + kClipAhead < count) {
+            __builtin_prefetch(m_advanceEntries[index + kClipAhead].clip);
+        }
+        if (index + kFramesAhead < count) {
+            m_advanceEntries[index + kFramesAhead].clip->prefetchActionFrames();
+        }
         const auto [clip, serial] = m_advanceEntries[index];
         if (clip->onStage()) {
             ++m_depth;
@@ -189,7 +210,9 @@ std::unique_ptr<DisplayObject> Stage::create(Clip& parent, const Placement& plac
     if (!layout) {
         layout = &m_layouts.plainButton();
     }
-    return m_registry.create(ClipInit{*this, &parent, *layout, &placement, index});
+    auto made = m_registry.create(ClipInit{*this, &parent, *layout, &placement, index});
+    made->fitActions();
+    return made;
 }
 
 void Stage::discard(std::unique_ptr<DisplayObject> object) {

@@ -5,8 +5,7 @@
 namespace bw::runtime {
 
 TextField::TextField(Stage& stage, Clip* parent, const Placement& placement, int placementIndex)
-    : DisplayObject(stage, parent, &placement, placementIndex, placement.name, placement.symbol,
-                    ChildKind::Text),
+    : DisplayObject(stage, parent, &placement, placementIndex, placement.symbol, ChildKind::Text),
       m_text(placement.text) {}
 
 void TextField::setNumber(double number) {

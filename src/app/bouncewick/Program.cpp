@@ -1,6 +1,7 @@
 #include "app/bouncewick/Program.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -66,9 +67,24 @@ std::string siteOf(const CommandLine::Options& options, const std::filesystem::p
     return site;
 }
 
+/// Set to anything, the window writes once when its first frame is presented, for measuring
+/// start-up: the wall clock (which a script compares with the moment it started the program)
+/// and the time since the program began.
+constexpr const char* kFirstFrameVariable = "BOUNCEWICK_FIRST_FRAME";
+
+void reportFirstFrame(std::ostream& out, Clock::time_point programStart) {
+    const auto wall =
+        std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch());
+    const auto sinceStart = std::chrono::duration<double, std::milli>(Clock::now() - programStart);
+    out << "bouncewick: first frame presented at " << std::fixed << wall.count() << " s, "
+        << sinceStart.count() << " ms after the program began\n";
+    out.unsetf(std::ios::fixed);
+}
+
 }  // namespace
 
-Program::Program(std::ostream& out, std::ostream& errors) : m_out(out), m_errors(errors) {}
+Program::Program(std::ostream& out, std::ostream& errors)
+    : m_out(out), m_errors(errors), m_started(Clock::now()) {}
 
 int Program::run(const std::vector<std::string>& arguments) {
     const CommandLine line = CommandLine::parse(arguments);
@@ -216,6 +232,7 @@ int Program::show(const runtime::LayoutLibrary& layouts, const std::filesystem::
                    }});
 
     bool bannerPressed = false;
+    bool firstFrameToReport = std::getenv(kFirstFrameVariable) != nullptr;
     auto previous = Clock::now();
     while (true) {
         const auto frameStart = Clock::now();
@@ -253,6 +270,10 @@ int Program::show(const runtime::LayoutLibrary& layouts, const std::filesystem::
         drawFrame();
         shell.afterDraw();
         window->present();
+        if (firstFrameToReport) {
+            firstFrameToReport = false;
+            reportFirstFrame(m_errors, m_started);
+        }
         if (!window->vsync() || window->hidden() || Clock::now() - frameStart < kUnpacedFrame) {
             const auto wait =
                 std::chrono::ceil<std::chrono::milliseconds>(loop.untilNextTick()).count();

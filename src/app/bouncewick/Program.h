@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -40,6 +41,8 @@ private:
 
     std::ostream& m_out;
     std::ostream& m_errors;
+    /// When the program was made, near the start of the process.
+    std::chrono::steady_clock::time_point m_started;
 };
 
 }  // namespace bw::app

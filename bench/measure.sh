@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Takes the figures of docs/PERFORMANCE.md from a RelWithDebInfo build in BUILD (default build/):
+#   bench/measure.sh [ticks|startup|memory|drawing|all] [BUILD]
+# The window's figures need Xvfb and xvfb-run (start-up and drawing) or SDL's offscreen driver
+# (memory). "memory" plays 18,000 ticks, ten minutes of play, in the window.
+set -euo pipefail
+
+what=${1:-all}
+build=${2:-build}
+game=$build/src/bouncewick
+sim=$build/src/bouncewick-sim
+bench=$build/bench/bw_bench
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+ticks() {
+    "$bench" --benchmark_filter='TickScaling|BusiestLevelTick' --benchmark_repetitions=3 \
+        --benchmark_report_aggregates_only
+}
+
+# Milliseconds from starting the window to its first frame presented, five times each with
+# OpenGL and with SDL's software renderer.
+startup() {
+    cat >"$scratch/startup.sh" <<EOF
+for renderer in opengl software; do
+    for run in 1 2 3 4 5; do
+        start=\$(date +%s.%N)
+        BOUNCEWICK_FIRST_FRAME=1 SDL_RENDER_DRIVER=\$renderer SDL_AUDIODRIVER=dummy \
+            "$game" --userdir "$scratch/user" --ticks 3 2>&1 |
+            awk -v start="\$start" -v renderer="\$renderer" \
+                '/first frame presented/ { printf "%s: %.1f ms\n", renderer, (\$6 - start) * 1000 }'
+    done
+done
+EOF
+    xvfb-run -a -s "-screen 0 1280x2000x24" bash "$scratch/startup.sh"
+}
+
+# Peak resident memory of the window after ten minutes on the menu and on the busiest level,
+# and of the sim after a soak of a million ticks.
+memory() {
+    for start in "" "--start Level_12"; do
+        # shellcheck disable=SC2086
+        SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy /usr/bin/time -f "window ${start:-menu}: %M KB" \
+            "$game" --userdir "$scratch/user" $start --ticks 18000 2>&1 | grep 'KB$'
+    done
+    /usr/bin/time -f "sim soak: %M KB" "$sim" --soak 1000000 --seed 7 2>&1 | grep 'KB$'
+}
+
+# The benchmark's frame of the busiest level at 1080x1800, then the share of a core the window
+# takes on that level, fullscreen at 1080x1800, with each renderer: 600 ticks (20 seconds) less
+# a run of 3 ticks for the start-up. Where the renderer claims to wait for the display and does
+# not, the window draws as often as it can, so the share is not a cost per frame.
+drawing() {
+    bench_draw=$("$bench" --benchmark_filter=DrawBusiestLevel 2>&1 | grep DrawBusiest)
+    echo "$bench_draw"
+    cat >"$scratch/drawing.sh" <<EOF
+cpu() {
+    SDL_RENDER_DRIVER=\$1 SDL_AUDIODRIVER=dummy /usr/bin/time -f "%U %S" "$game" \
+        --userdir "$scratch/user-\$1" --fullscreen --start Level_12 --ticks \$2 2>&1 | tail -1 |
+        awk '{ print \$1 + \$2 }'
+}
+for renderer in opengl software; do
+    long=\$(cpu \$renderer 600)
+    short=\$(cpu \$renderer 3)
+    awk -v r=\$renderer -v l="\$long" -v s="\$short" \
+        'BEGIN { printf "%s: %.0f%% of a core\n", r, (l - s) * 100 / 19.9 }'
+done
+EOF
+    xvfb-run -a -s "-screen 0 1080x1800x24" bash "$scratch/drawing.sh"
+}
+
+case $what in
+    ticks | startup | memory | drawing) "$what" ;;
+    all) ticks && startup && drawing && memory ;;
+    *)
+        echo "usage: $0 [ticks|startup|memory|drawing|all] [BUILD]" >&2
+        exit 2
+        ;;
+esac
