@@ -51,9 +51,6 @@ using Clock = std::chrono::steady_clock;
 /// The seed of a script without one: bouncewick-sim's, so that its scripts play the same here.
 constexpr std::uint64_t kScriptSeed = platform::headless::HeadlessPlatform::Options{}.seed;
 
-/// A frame shorter than this did not wait for the display's refresh, whatever the renderer said.
-constexpr auto kUnpacedFrame = std::chrono::milliseconds(1);
-
 /// The web site of the banner: the one asked for, else the build's. A build's own house pages
 /// are read from the assets the game found, so that an installed game shows its installed copy.
 std::string siteOf(const CommandLine::Options& options, const std::filesystem::path& assets) {
@@ -234,10 +231,16 @@ int Program::show(const runtime::LayoutLibrary& layouts, const std::filesystem::
     bool bannerPressed = false;
     bool firstFrameToReport = std::getenv(kFirstFrameVariable) != nullptr;
     auto previous = Clock::now();
+    // Nothing on screen changes between ticks but through an event, so a frame is drawn only
+    // after either, and the loop sleeps in between: the game costs no more than it shows.
+    bool changed = true;
     while (true) {
-        const auto frameStart = Clock::now();
         SDL_Event event;
-        while (SDL_PollEvent(&event)) {
+        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(loop.untilNextTick());
+        bool pending = SDL_WaitEventTimeout(&event, static_cast<int>(std::max<std::int64_t>(
+                                                        wait.count(), 0))) == 1;
+        for (; pending; pending = SDL_PollEvent(&event) == 1) {
+            changed = true;
             // The shell's and the overlay's keys stay out of the game, so that looking at the
             // counters or taking a picture changes nothing in it.
             if (shell.handle(event) || overlay.handle(event) || focus.handle(event)) {
@@ -262,22 +265,23 @@ int Program::show(const runtime::LayoutLibrary& layouts, const std::filesystem::
             break;
         }
         const auto now = Clock::now();
-        loop.advance(now - previous);
+        if (loop.advance(now - previous) > 0) {
+            changed = true;
+        }
         previous = now;
         if (loop.finished()) {
             break;
         }
+        if (!changed) {
+            continue;
+        }
+        changed = false;
         drawFrame();
         shell.afterDraw();
         window->present();
         if (firstFrameToReport) {
             firstFrameToReport = false;
             reportFirstFrame(m_errors, m_started);
-        }
-        if (!window->vsync() || window->hidden() || Clock::now() - frameStart < kUnpacedFrame) {
-            const auto wait =
-                std::chrono::ceil<std::chrono::milliseconds>(loop.untilNextTick()).count();
-            SDL_Delay(static_cast<Uint32>(wait > 0 ? wait : 1));
         }
     }
 

@@ -64,9 +64,6 @@ Window::Window(const std::string& title, SDL_Point size, bool fitDisplay, bool f
     if (!m_renderer) {
         throw WindowError(sdlFault("cannot draw in the window"));
     }
-    SDL_RendererInfo info{};
-    m_vsync = SDL_GetRendererInfo(m_renderer.get(), &info) == 0 &&
-              (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     if (SDL_RenderSetLogicalSize(m_renderer.get(), platform::kStageWidth, platform::kStageHeight) !=
         0) {
         throw WindowError(sdlFault("cannot letterbox the stage in the window"));
@@ -101,10 +98,6 @@ SDL_Point Window::windowedSize() const {
     SDL_Point size{};
     SDL_GetWindowSize(m_window.get(), &size.x, &size.y);
     return size;
-}
-
-bool Window::hidden() const {
-    return (SDL_GetWindowFlags(m_window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
 }
 
 SdlSurface Window::capture() const {

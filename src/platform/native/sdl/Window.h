@@ -29,10 +29,6 @@ public:
     [[nodiscard]] SDL_Renderer& renderer() const { return *m_renderer; }
     /// The id SDL's events name this window by.
     [[nodiscard]] Uint32 id() const { return SDL_GetWindowID(m_window.get()); }
-    /// Whether presenting waits for the display's refresh.
-    [[nodiscard]] bool vsync() const { return m_vsync; }
-    /// Whether the window is out of sight (minimised or hidden), so presenting may not wait.
-    [[nodiscard]] bool hidden() const;
 
     /// Whether the window covers its display.
     [[nodiscard]] bool fullscreen() const;
@@ -58,7 +54,6 @@ private:
     SdlVideo m_video;
     SdlWindow m_window;
     SdlRenderer m_renderer;
-    bool m_vsync = false;
     SDL_Point m_windowedSize{};
 };
 
