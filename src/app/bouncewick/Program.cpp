@@ -237,8 +237,8 @@ int Program::show(const runtime::LayoutLibrary& layouts, const std::filesystem::
     while (true) {
         SDL_Event event;
         const auto wait = std::chrono::ceil<std::chrono::milliseconds>(loop.untilNextTick());
-        bool pending = SDL_WaitEventTimeout(&event, static_cast<int>(std::max<std::int64_t>(
-                                                        wait.count(), 0))) == 1;
+        bool pending = SDL_WaitEventTimeout(
+                           &event, static_cast<int>(std::max<std::int64_t>(wait.count(), 0))) == 1;
         for (; pending; pending = SDL_PollEvent(&event) == 1) {
             changed = true;
             // The shell's and the overlay's keys stay out of the game, so that looking at the
