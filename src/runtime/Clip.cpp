@@ -60,14 +60,14 @@ DisplayObject* Clip::childPlacedAt(int placementIndex) const {
                                                                                      : nullptr;
 }
 
-void Clip::frame(int number, std::function<void()> action) {
-    auto at = std::lower_bound(m_actionFrames.begin(), m_actionFrames.end(), number);
-    const auto index = at - m_actionFrames.begin();
-    if (at != m_actionFrames.end() && *at == number) {
-        m_actions[static_cast<std::size_t>(index)] = std::move(action);
+void Clip::setFrameAction(int number, FrameAction action) {
+    auto at =
+        std::lower_bound(m_actions.begin(), m_actions.end(), number,
+                         [](const FrameEntry& entry, int frame) { return entry.frame < frame; });
+    if (at != m_actions.end() && at->frame == number) {
+        at->action = std::move(action);
     } else {
-        m_actionFrames.insert(at, number);
-        m_actions.insert(m_actions.begin() + index, std::move(action));
+        m_actions.insert(at, FrameEntry{number, std::move(action)});
     }
 }
 
@@ -132,6 +132,15 @@ void Clip::enter(int frame) {
 }
 
 void Clip::syncChildren() {
+    // The children stand for the placements of the frame they were last brought up to date for:
+    // a frame that places the same ones changes nothing.
+    const int placementSet = m_layout.placementSetOn(m_frame);
+    if (placementSet >= 0 && placementSet == m_syncedPlacementSet) {
+        return;
+    }
+    // A class's constructor may move this clip to another frame in the middle of this; that
+    // inner call must not take the children for up to date.
+    m_syncedPlacementSet = -1;
     const auto& placements = m_layout.children;
     std::size_t kept = 0;
     for (auto& child : m_children) {
@@ -176,6 +185,7 @@ void Clip::syncChildren() {
             clip->enter(1);
         }
     }
+    m_syncedPlacementSet = m_layout.placementSetOn(m_frame);
 }
 
 void Clip::runEntry(std::uint64_t serial) {
@@ -190,14 +200,20 @@ void Clip::runEntry(std::uint64_t serial) {
             }
         }
     }
-    auto at = std::lower_bound(m_actionFrames.begin(), m_actionFrames.end(), m_frame);
-    if (at != m_actionFrames.end() && *at == m_frame) {
-        m_actions[static_cast<std::size_t>(at - m_actionFrames.begin())]();
+    const auto slot = static_cast<std::size_t>(m_frame - 1);
+    if (slot < m_actions.size() && m_actions[slot].frame == m_frame) {
+        m_actions[slot].action();
+        return;
+    }
+    auto at =
+        std::lower_bound(m_actions.begin(), m_actions.end(), m_frame,
+                         [](const FrameEntry& entry, int frame) { return entry.frame < frame; });
+    if (at != m_actions.end() && at->frame == m_frame) {
+        at->action();
     }
 }
 
 void Clip::fitActions() {
-    m_actionFrames.shrink_to_fit();
     m_actions.shrink_to_fit();
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "runtime/DisplayObject.h"
+#include "runtime/FrameAction.h"
 #include "runtime/Layout.h"
 #include "runtime/Ref.h"
 
@@ -75,7 +76,10 @@ public:
 protected:
     /// Gives the action of a frame; called from the constructor of a game class, never from an
     /// action.
-    void frame(int number, std::function<void()> action);
+    template <typename F>
+    void frame(int number, F&& action) {
+        setFrameAction(number, FrameAction(std::forward<F>(action)));
+    }
 
     /// References for the frame actions: this clip, its parent, the root, a child by name, and
     /// an object by dotted instance path from the root ("PlayerInfoHolder.Levels").
@@ -98,6 +102,13 @@ protected:
 private:
     friend class Stage;
 
+    /// A frame that has an action, and the action.
+    struct FrameEntry {
+        int frame;
+        FrameAction action;
+    };
+
+    void setFrameAction(int number, FrameAction action);
     void goTo(int frame, bool play);
     /// Moves the playhead to `frame` and brings the children up to date; the entry is noted for
     /// the stage, which runs the frame's action.
@@ -108,11 +119,10 @@ private:
     /// Runs the sounds and the action of the current frame, if the entry `serial` is still the
     /// latest one.
     void runEntry(std::uint64_t serial);
-    /// Gives back the room the actions' lists grew into while the constructor filled them.
+    /// Gives back the room the action list grew into while the constructor filled them.
     void fitActions();
-    /// Hints to the processor that runEntry() will soon read the frame numbers of the actions;
-    /// changes nothing.
-    void prefetchActionFrames() const { __builtin_prefetch(m_actionFrames.data()); }
+    /// Hints to the processor that runEntry() will soon read the actions; changes nothing.
+    void prefetchActionFrames() const { __builtin_prefetch(m_actions.data()); }
     /// Hints that the list of children will soon be walked; changes nothing.
     void prefetchChildList() const { __builtin_prefetch(m_children.data()); }
     void leaveStage() override;
@@ -125,10 +135,12 @@ private:
     std::uint64_t m_bornInAdvance = 0;
     std::uint64_t m_enteredInAdvance = 0;
     std::vector<std::unique_ptr<DisplayObject>> m_children;
-    /// The frames that have an action, in frame order, and their actions at the same index: the
-    /// numbers are searched side by side, so finding the action of a frame touches little memory.
-    std::vector<int> m_actionFrames;
-    std::vector<std::function<void()>> m_actions;
+    /// The layout's placement set of the frame the children were last brought up to date for;
+    /// -1 for none.
+    int m_syncedPlacementSet = -1;
+    /// The frames that have an action, in frame order, with their actions. When every frame
+    /// from 1 has one, the action of frame N is at N - 1 and is found without a search.
+    std::vector<FrameEntry> m_actions;
 };
 
 }  // namespace bw::runtime

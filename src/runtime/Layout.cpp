@@ -1,6 +1,7 @@
 #include "runtime/Layout.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace bw::runtime {
 
@@ -30,7 +31,26 @@ void SymbolLayout::indexNames() {
     for (std::size_t index = 0; index < children.size(); ++index) {
         m_byName[children[index].name].push_back(static_cast<int>(index));
     }
+    m_placementEdges.clear();
+    for (const auto& child : children) {
+        m_placementEdges.push_back(child.frames.first);
+        if (child.frames.last < std::numeric_limits<int>::max()) {
+            m_placementEdges.push_back(child.frames.last + 1);
+        }
+    }
+    std::sort(m_placementEdges.begin(), m_placementEdges.end());
+    m_placementEdges.erase(std::unique(m_placementEdges.begin(), m_placementEdges.end()),
+                           m_placementEdges.end());
     m_namesIndexed = true;
+}
+
+int SymbolLayout::placementSetOn(int frame) const {
+    if (!m_namesIndexed) {
+        return -1;
+    }
+    return static_cast<int>(
+        std::upper_bound(m_placementEdges.begin(), m_placementEdges.end(), frame) -
+        m_placementEdges.begin());
 }
 
 std::string SymbolLayout::labelOn(int frame) const {

@@ -86,6 +86,11 @@ struct SymbolLayout {
     /// Whether indexNames() was called.
     [[nodiscard]] bool namesIndexed() const { return m_namesIndexed; }
 
+    /// A number for the set of placements on the frame: two frames with the same number place the
+    /// same children (frames with different numbers may still place the same ones); -1 before
+    /// indexNames(), which builds it too.
+    [[nodiscard]] int placementSetOn(int frame) const;
+
 private:
     struct NameHash {
         using is_transparent = void;
@@ -96,6 +101,9 @@ private:
 
     std::unordered_map<std::string, std::vector<int>, NameHash, std::equal_to<>> m_byName;
     bool m_namesIndexed = false;
+    /// The frames where some placement starts or ends its stretch (its first, its last + 1),
+    /// sorted, each once: the placements on a frame change only there.
+    std::vector<int> m_placementEdges;
 };
 
 }  // namespace bw::runtime
