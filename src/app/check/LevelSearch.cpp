@@ -315,8 +315,8 @@ void countSlips(std::vector<std::unique_ptr<Player>>& players, const Attempt& wi
         if (played.ending == Ending::Completed) {
             return;
         }
-        costly[index] = played.ending == Ending::Failed ||
-                        played.footings.back() < before - kFallDepth;
+        costly[index] =
+            played.ending == Ending::Failed || played.footings.back() < before - kFallDepth;
     });
     result.slips = slips.size();
     result.costlySlips = static_cast<std::uint64_t>(std::count(costly.begin(), costly.end(), 1));
