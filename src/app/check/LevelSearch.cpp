@@ -109,6 +109,61 @@ public:
         return outcome;
     }
 
+    /// What an attempt did from its step `from` on, played tick by tick from there.
+    struct Trace {
+        Ending ending = Ending::Playing;
+        /// After each step from `from`: the height at which the character last stood.
+        std::vector<double> footings;
+        /// Before each step from `from`: whether the jump button was shown.
+        std::vector<bool> canJump;
+    };
+
+    /// Plays `attempt` from start-up, its steps before `from` at once, then tick by tick; the
+    /// character stood last at `footing` before step `from`.
+    Trace trace(const Attempt& attempt, std::size_t from, double footing) {
+        Trace result;
+        if (!m_runner.start()) {
+            result.ending = Ending::Failed;
+            return result;
+        }
+        for (const auto& line : attempt.openingLines()) {
+            m_runner.runLine(line);
+        }
+        Hold held = Hold::None;
+        const auto& steps = attempt.steps();
+        for (std::size_t index = 0; index < steps.size(); ++index) {
+            if (index >= from) {
+                const auto jump = m_runner.stage()->find("gameButtons.jumpBtnControl.jumpBtn");
+                result.canJump.push_back(jump && jump.get()->shownOnStage());
+            }
+            for (const auto& line : Attempt::inputLines(held, steps[index])) {
+                m_runner.runLine(line);
+            }
+            held = steps[index].hold;
+            if (index < from) {
+                m_runner.runLine("tick " + std::to_string(attempt.stepTicks()));
+                continue;
+            }
+            for (std::uint64_t tick = 1; tick <= attempt.stepTicks(); ++tick) {
+                const double before = height();
+                m_runner.runLine("tick");
+                if (frame() >= kGameOverFrame) {
+                    result.ending = Ending::Failed;
+                    return result;
+                }
+                if (frame() >= kCompleteFrame) {
+                    result.ending = Ending::Completed;
+                    return result;
+                }
+                if (height() == before) {
+                    footing = height();
+                }
+            }
+            result.footings.push_back(footing);
+        }
+        return result;
+    }
+
     /// After a completion `completedAfter` ticks into the attempt's last step: how many ticks of
     /// that step the script must run for the level clip to rest under the completed screen, or
     /// none when it does not come to rest there (the landing is taken again, or the level fails).
@@ -204,6 +259,69 @@ std::vector<Candidate> select(std::vector<Candidate> ranked, std::size_t width) 
     return chosen;
 }
 
+/// Runs `job(player, index)` for every index below `count`, spread over all players at once.
+template <typename Job>
+void playAll(std::vector<std::unique_ptr<Player>>& players, std::size_t count, const Job& job) {
+    std::atomic<std::size_t> next{0};
+    std::vector<std::jthread> workers;
+    for (auto& player : players) {
+        workers.emplace_back([&job, &next, &player, count] {
+            for (std::size_t index = next++; index < count; index = next++) {
+                job(*player, index);
+            }
+        });
+    }
+}
+
+/// Tries every slip off the winning attempt (see LevelSearch) and counts the costly ones.
+void countSlips(std::vector<std::unique_ptr<Player>>& players, const Attempt& winning,
+                double startHeight, std::uint64_t slipSteps, LevelSearch::Result& result) {
+    const auto path = players.front()->trace(winning, 0, startHeight);
+    const auto& steps = winning.steps();
+    // The last step completes the level: a slip there is judged by the steps after it, which
+    // the winning attempt does not have.
+    const std::size_t slipped = std::min(path.footings.size(), steps.size() - 1);
+    struct Slip {
+        Attempt attempt;
+        std::size_t at;
+    };
+    std::vector<Slip> slips;
+    for (std::size_t at = 0; at < slipped; ++at) {
+        for (const Hold hold : {Hold::None, Hold::Left, Hold::Right}) {
+            for (const bool jump : {false, true}) {
+                const Step step{hold, jump && path.canJump[at]};
+                if (step.jump != jump || (step.hold == steps[at].hold &&
+                                          step.jump == (steps[at].jump && path.canJump[at]))) {
+                    continue;
+                }
+                Attempt attempt(winning.label(), winning.stepTicks());
+                for (std::size_t index = 0; index < at; ++index) {
+                    attempt = attempt.then(steps[index]);
+                }
+                attempt = attempt.then(step);
+                const std::size_t end = std::min<std::size_t>(at + 1 + slipSteps, steps.size());
+                for (std::size_t index = at + 1; index < end; ++index) {
+                    attempt = attempt.then(steps[index]);
+                }
+                slips.push_back({std::move(attempt), at});
+            }
+        }
+    }
+    std::vector<char> costly(slips.size(), 0);
+    playAll(players, slips.size(), [&](Player& player, std::size_t index) {
+        const Slip& slip = slips[index];
+        const double before = slip.at == 0 ? startHeight : path.footings[slip.at - 1];
+        const auto played = player.trace(slip.attempt, slip.at, before);
+        if (played.ending == Ending::Completed) {
+            return;
+        }
+        costly[index] =
+            played.ending == Ending::Failed || played.footings.back() < before - kFallDepth;
+    });
+    result.slips = slips.size();
+    result.costlySlips = static_cast<std::uint64_t>(std::count(costly.begin(), costly.end(), 1));
+}
+
 }  // namespace
 
 LevelSearch::LevelSearch(Settings settings) : m_settings(std::move(settings)) {}
@@ -242,17 +360,9 @@ LevelSearch::Result LevelSearch::run() const {
                 parents.push_back(index);
             }
         }
-        std::atomic<std::size_t> next{0};
-        {
-            std::vector<std::jthread> workers;
-            for (auto& player : players) {
-                workers.emplace_back([&children, &next, &player] {
-                    for (std::size_t job = next++; job < children.size(); job = next++) {
-                        children[job].outcome = player->play(children[job].attempt);
-                    }
-                });
-            }
-        }
+        playAll(players, children.size(), [&children](Player& player, std::size_t job) {
+            children[job].outcome = player.play(children[job].attempt);
+        });
 
         // One attempt per place: the best, and of equals the first found.
         using Place = std::tuple<long, long, int, bool>;
@@ -277,6 +387,7 @@ LevelSearch::Result LevelSearch::run() const {
                 comment << m_settings.label << " completed by bouncewick-check in " << result.ticks
                         << " ticks after the idle wait";
                 result.script = child.attempt.script(*rest, comment.str());
+                countSlips(players, child.attempt, startHeight, m_settings.slipSteps, result);
                 return result;
             }
             result.bestHeight = std::max(result.bestHeight, outcome.height - startHeight);

@@ -16,6 +16,12 @@ namespace bw::app::check {
 /// of them by height climbed (one per place, and some of every column of the stage) are kept for
 /// the next step. A continuation that ends in a game over, or falls to a footing lower than its
 /// last, is a failing branch.
+///
+/// Once a level is completed, the winning attempt is tried again with one slip: at each of its
+/// steps in turn, each other choice of that step, then the attempt's own steps for a short while.
+/// A slip that ends in a game over, or leaves the character standing lower than the winning
+/// attempt stood at that moment, is costly; the share of costly slips is the level's difficulty
+/// figure: how much one wrong input on the way up is punished.
 class LevelSearch {
 public:
     struct Settings {
@@ -35,6 +41,8 @@ public:
         int threads = 4;
         /// The most ticks of play after the idle wait.
         std::uint64_t maxTicks = 3600;
+        /// The steps played after a slip before its cost is judged.
+        std::uint64_t slipSteps = 10;
     };
 
     struct Result {
@@ -45,6 +53,10 @@ public:
         /// The continuations played, and those that failed: a game over or a fall.
         std::uint64_t branches = 0;
         std::uint64_t failedBranches = 0;
+        /// For a completed level: the slips tried on the winning attempt, and those that cost a
+        /// game over or a footing lower than the winning attempt's.
+        std::uint64_t slips = 0;
+        std::uint64_t costlySlips = 0;
         /// The greatest height above the start that an attempt reached, in pixels.
         double bestHeight = 0;
         /// For a completed level: the winning attempt as a scenario script.

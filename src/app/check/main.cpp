@@ -51,6 +51,14 @@ int main(int argc, char** argv) {
     std::cout << "highest: " << std::lround(result.bestHeight) << " px\n";
     std::cout << "branches: " << result.branches << ", failing: " << result.failedBranches << " ("
               << std::fixed << std::setprecision(1) << share << "%)\n";
+    if (result.completed) {
+        const double slipShare = result.slips == 0
+                                     ? 0
+                                     : 100.0 * static_cast<double>(result.costlySlips) /
+                                           static_cast<double>(result.slips);
+        std::cout << "slips: " << result.slips << ", costly: " << result.costlySlips << " ("
+                  << slipShare << "%)\n";
+    }
     if (result.completed && options.out) {
         std::ofstream file(*options.out);
         file << result.script;
