@@ -49,7 +49,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 /// The seed of a script without one: bouncewick-sim's, so that its scripts play the same here.
-constexpr std::uint64_t kScriptSeed = platform::headless::HeadlessPlatform::Options{}.seed;
+constexpr std::uint64_t kScriptSeed = platform::headless::HeadlessPlatform::Options::kDefaultSeed;
 
 /// The web site of the banner: the one asked for, else the build's. A build's own house pages
 /// are read from the assets the game found, so that an installed game shows its installed copy.

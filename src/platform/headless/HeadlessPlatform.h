@@ -22,10 +22,13 @@ class HeadlessPlatform {
 public:
     /// How the platform starts.
     struct Options {
+        /// The seed of a run that names none, so that every such run repeats the same numbers.
+        static constexpr std::uint64_t kDefaultSeed = 20261222;
+
         /// The architecture the application reports; empty means this machine's (uname's machine).
         std::string architecture;
         /// The seed of the random sequence.
-        std::uint64_t seed = 20261222;
+        std::uint64_t seed = kDefaultSeed;
         /// Whether probes find the site reachable.
         bool siteUp = false;
 
