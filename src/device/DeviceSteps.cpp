@@ -16,4 +16,14 @@ void pauseForDevice(const runtime::Ref& root) {
     overlay.gotoAndStop("Game2Pause");
 }
 
+void pauseOnBackKey(runtime::KeyEvent& event, platform::SoundPlayer& sound,
+                    const runtime::Ref& root) {
+    if (event.key != runtime::Key::Back) {
+        return;
+    }
+    sound.stopAll();
+    event.preventDefault();
+    pauseForDevice(root);
+}
+
 }  // namespace bw::device

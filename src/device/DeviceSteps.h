@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/Device.h"
+#include "platform/SoundPlayer.h"
 #include "runtime/Ref.h"
+#include "runtime/Stage.h"
 
 namespace bw::device {
 
@@ -15,5 +17,11 @@ namespace bw::device {
 /// is: the level there has ended, and resuming from a pause would set its character falling
 /// again, so that a completed level could fail or complete a second time.
 void pauseForDevice(const runtime::Ref& root);
+
+/// What the back key does where a clip's handler set pauses on it: for the back key only, all
+/// sounds stop, the key's default action is prevented and the overlay below `root` pauses as
+/// pauseForDevice() says; any other key is left alone.
+void pauseOnBackKey(runtime::KeyEvent& event, platform::SoundPlayer& sound,
+                    const runtime::Ref& root);
 
 }  // namespace bw::device

@@ -18,12 +18,7 @@ void Quite3::registerHandlers() {
     stage().activateHandlers().add(anchor(), "onActivate", [this] { pauseAndWake(); });
     stage().deactivateHandlers().add(anchor(), "onDeactivate", [this] { pauseAndWake(); });
     stage().keyDownHandlers().add(anchor(), "onKeyDown", [this](runtime::KeyEvent& event) {
-        if (event.key != runtime::Key::Back) {
-            return;
-        }
-        platform().sound.stopAll();
-        event.preventDefault();
-        pauseForDevice(root());
+        pauseOnBackKey(event, platform().sound, root());
     });
 }
 

@@ -20,12 +20,7 @@ void QuiteGame1::registerHandlers() {
     stage().activateHandlers().add(anchor(), "onActivate", [this] { wake(); });
     stage().deactivateHandlers().add(anchor(), "onDeactivate", [this] { wake(); });
     stage().keyDownHandlers().add(anchor(), "onKeyDown", [this](runtime::KeyEvent& event) {
-        if (event.key != runtime::Key::Back) {
-            return;
-        }
-        platform().sound.stopAll();
-        event.preventDefault();
-        pauseForDevice(root());
+        pauseOnBackKey(event, platform().sound, root());
     });
 }
 
