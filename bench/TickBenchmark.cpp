@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "MovingLeaf.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "runtime/Clip.h"
 #include "runtime/LayoutLibrary.h"
@@ -14,16 +15,7 @@ namespace {
 
 using namespace bw::runtime;
 
-/// A leaf that moves a little on each of its frames and comes back on its last.
-class Leaf : public Clip {
-public:
-    explicit Leaf(const ClipInit& init) : Clip(init) {
-        for (int number = 1; number < totalFrames(); ++number) {
-            frame(number, [this] { setX(x() + 1); });
-        }
-        frame(totalFrames(), [this] { setX(x() - (totalFrames() - 1)); });
-    }
-};
+using Leaf = bw::bench::MovingLeaf;
 
 /// The root: each tick, 200 overlap tests between pairs of leaves.
 class Root : public Clip {

@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "MovingLeaf.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "runtime/Clip.h"
 #include "runtime/LayoutLibrary.h"
@@ -15,16 +16,7 @@ namespace {
 
 using namespace bw::runtime;
 
-/// A decoration that moves a little on each of its frames and comes back on its last.
-class Wobble : public Clip {
-public:
-    explicit Wobble(const ClipInit& init) : Clip(init) {
-        for (int number = 1; number < totalFrames(); ++number) {
-            frame(number, [this] { setX(x() + 1); });
-        }
-        frame(totalFrames(), [this] { setX(x() - (totalFrames() - 1)); });
-    }
-};
+using Wobble = bw::bench::MovingLeaf;
 
 /// The names a fall pass tests every tick, whether the level places them or not, as the game's
 /// own fall pass does.
