@@ -152,7 +152,10 @@ void Clip::syncChildren() {
             stage().discard(std::move(child));
         }
     }
-    m_children.resize(kept);
+    if (kept != m_children.size()) {
+        m_children.resize(kept);
+        stage().treeChanged();
+    }
 
     // Children are kept in placement order, which is their display order. One pass over the
     // placements with a cursor into the children finds where each missing one goes.
@@ -179,9 +182,9 @@ void Clip::syncChildren() {
         auto created = stage().create(*this, placements[index], static_cast<int>(index));
         auto* raw = created.get();
         m_children.insert(m_children.begin() + static_cast<std::ptrdiff_t>(at), std::move(created));
+        stage().treeChanged();
         ++at;
         if (auto* clip = raw->asClip()) {
-            clip->m_bornInAdvance = stage().advancing() ? stage().tickSerial() : 0;
             clip->enter(1);
         }
     }

@@ -123,8 +123,6 @@ private:
     void fitActions();
     /// Hints to the processor that runEntry() will soon read the actions; changes nothing.
     void prefetchActionFrames() const { __builtin_prefetch(m_actions.data()); }
-    /// Hints that the list of children will soon be walked; changes nothing.
-    void prefetchChildList() const { __builtin_prefetch(m_children.data()); }
     void leaveStage() override;
 
     // What every tick reads comes first, so that it shares as few cache lines as it can.
@@ -132,7 +130,6 @@ private:
     int m_frame = 1;
     bool m_playing = true;
     std::uint64_t m_entrySerial = 0;
-    std::uint64_t m_bornInAdvance = 0;
     std::uint64_t m_enteredInAdvance = 0;
     std::vector<std::unique_ptr<DisplayObject>> m_children;
     /// The layout's placement set of the frame the children were last brought up to date for;

@@ -38,7 +38,7 @@ void Stage::tick() {
         m_advanceReordered = true;
     } else {
         m_advanceReordered = false;
-        advance(*m_root);
+        advance();
     }
     m_advancing = false;
 
@@ -55,76 +55,81 @@ void Stage::createRoot() {
     auto made = m_registry.create(ClipInit{*this, nullptr, *layout, nullptr, -1});
     m_root = std::move(made);
     m_root->fitActions();
-    m_root->m_bornInAdvance = m_ticks;
     m_root->enter(1);
 }
 
-void Stage::advance(Clip& clip) {
-    if (clip.m_playing) {
-        const int next = clip.m_frame >= clip.totalFrames() ? 1 : clip.m_frame + 1;
-        if (next != clip.m_frame) {
-            clip.enter(next);
-        }
+void Stage::advance() {
+    if (m_orderStale) {
+        m_order.clear();
+        noteOrder(*m_root);
+        m_orderStale = false;
     }
-    // The walk is in display order, so the entries are noted in the order their actions run.
-    if (clip.m_enteredInAdvance == m_ticks) {
-        m_advanceEntries.push_back(Entered{&clip, clip.m_entrySerial});
-    }
-    // The frame change may have removed or created children: walk a snapshot and leave alone the
-    // ones born in this step, noting their entries in display order instead. Nothing is destroyed
-    // before the tick's end, so the snapshot's pointers stay valid; a removed child is off stage.
-    const std::size_t base = m_advanceWalk.size();
-    for (const auto& child : clip.m_children) {
-        if (auto* inner = child->asClip()) {
-            m_advanceWalk.push_back(inner);
+    // The clips that were on stage when the step began, in display order, parents before their
+    // children: the walk of the tree, taken once and kept while the tree keeps its shape. A clip
+    // that a parent's frame change removed is off stage and passed over; clips created in this
+    // step are not in it, and neither advance nor are noted here (see runAdvanceEntries()).
+    // Nothing is destroyed before the tick's end, so the pointers stay valid through the walk.
+    constexpr std::size_t kAhead = 16;
+    const std::size_t count = m_order.size();
+    for (std::size_t index = 0; index < count; ++index) {
+        if (index + kAhead < count) {
+            __builtin_prefetch(m_order[index + kAhead]);
         }
-    }
-    const std::size_t end = m_advanceWalk.size();
-    // As in runAdvanceEntries(): the siblings ahead are asked for early, then their lists.
-    constexpr std::size_t kClipAhead = 6;
-    constexpr std::size_t kListAhead = 4;
-    for (std::size_t index = base; index < end; ++index) {
-        if (index + kClipAhead < end) {
-            __builtin_prefetch(m_advanceWalk[index + kClipAhead]);
-        }
-        if (index + kListAhead < end) {
-            m_advanceWalk[index + kListAhead]->prefetchChildList();
-        }
-        Clip* target = m_advanceWalk[index];
-        if (!target->onStage()) {
+        Clip& clip = *m_order[index];
+        if (!clip.onStage()) {
             continue;
         }
-        if (target->m_bornInAdvance != m_ticks) {
-            advance(*target);
-        } else {
-            noteBornEntries(*target);
+        if (clip.m_playing) {
+            const int next = clip.m_frame >= clip.totalFrames() ? 1 : clip.m_frame + 1;
+            if (next != clip.m_frame) {
+                clip.enter(next);
+            }
+        }
+        if (clip.m_enteredInAdvance == m_ticks) {
+            m_advanceEntries.push_back(Entered{&clip, clip.m_entrySerial});
         }
     }
-    m_advanceWalk.resize(base);
 }
 
-void Stage::noteBornEntries(Clip& clip) {
+void Stage::noteOrder(Clip& clip) {
+    m_order.push_back(&clip);
+    for (const auto& child : clip.m_children) {
+        if (auto* inner = child->asClip()) {
+            noteOrder(*inner);
+        }
+    }
+}
+
+void Stage::noteEntries(Clip& clip) {
     if (clip.m_enteredInAdvance == m_ticks) {
         m_advanceEntries.push_back(Entered{&clip, clip.m_entrySerial});
     }
+    m_order.push_back(&clip);
     for (const auto& child : clip.m_children) {
         if (auto* inner = child->asClip()) {
-            noteBornEntries(*inner);
+            noteEntries(*inner);
         }
+    }
+}
+
+void Stage::treeChanged() {
+    m_orderStale = true;
+    if (m_advancing) {
+        m_advanceReordered = true;
     }
 }
 
 void Stage::runAdvanceEntries() {
     if (m_advanceReordered) {
-        // A go-to during the step (from a class's constructor) or the root's creation may have
-        // changed the tree behind the walk: take the entries from the tree as it is now.
+        // Clips were created or removed during the step, or a go-to (from a class's constructor)
+        // may have entered a frame behind the walk: take the entries from the tree as it is now,
+        // in display order, and the clips' order with them.
         m_advanceEntries.clear();
-        forEach([&](DisplayObject& object) {
-            auto* clip = object.asClip();
-            if (clip && clip->m_enteredInAdvance == m_ticks) {
-                m_advanceEntries.push_back(Entered{clip, clip->m_entrySerial});
-            }
-        });
+        m_order.clear();
+        if (m_root) {
+            noteEntries(*m_root);
+        }
+        m_orderStale = false;
     }
     // Actions may remove clips, but nothing is destroyed before the tick's collect(): a removed
     // clip is only off stage, and runEntry() skips it. A large tree does not fit the caches:

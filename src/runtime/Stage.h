@@ -150,9 +150,15 @@ private:
     void discard(std::unique_ptr<DisplayObject> object);
 
     void createRoot();
-    void advance(Clip& clip);
-    /// Notes the entries of a subtree created in this advance step, in display order.
-    void noteBornEntries(Clip& clip);
+    /// Step 2 of the tick, over the clips in display order.
+    void advance();
+    /// Appends the clip and the clips below it to the display order.
+    void noteOrder(Clip& clip);
+    /// As noteOrder(), noting the frames entered in this advance step on the way.
+    void noteEntries(Clip& clip);
+    /// A clip gained or lost a child: the display order is to be taken again, and an advance
+    /// step under way takes its entries from the tree.
+    void treeChanged();
     void runAdvanceEntries();
     void drain();
     void collect();
@@ -170,8 +176,10 @@ private:
     bool m_advanceReordered = false;
     /// The frames entered in the advance step, in display order.
     std::vector<Entered> m_advanceEntries;
-    /// The advance step's snapshots of children, one above the other as the walk goes down.
-    std::vector<Clip*> m_advanceWalk;
+    /// Every clip on stage in display order, as the tree stood when it was last taken; stale
+    /// once a clip gained or lost a child.
+    std::vector<Clip*> m_order;
+    bool m_orderStale = true;
     bool m_draining = false;
     int m_depth = 0;
     bool m_touchPointMode = false;

@@ -88,6 +88,32 @@ TEST_F(ChildrenTest, AdvanceLeavesChildrenBornInThatStepOnTheirFirstFrame) {
     EXPECT_EQ(find("kid").currentFrame(), 2);
 }
 
+using ChildrenOrderTest = StageFixture;
+
+TEST_F(ChildrenOrderTest, FramesEnteredWhileTheTreeChangesRunInDisplayOrderAndRemovedOnesNot) {
+    // The stage keeps the walk of the tree between ticks; a tick that removes a subtree and
+    // creates a clip between two siblings must still advance and run in display order.
+    layout(R"({"symbol": "Root", "frames": 3,
+                       "children": [{"name": "a", "symbol": "Leaf"},
+                                    {"name": "gone", "symbol": "Branch", "frames": [1, 1]},
+                                    {"name": "born", "symbol": "Leaf", "frames": [2, 3]},
+                                    {"name": "z", "symbol": "Leaf"}]})");
+    layout(R"({"symbol": "Branch", "frames": 4,
+                       "children": [{"name": "twig", "symbol": "Leaf"}]})");
+    layout(R"({"symbol": "Leaf", "frames": 4})");
+    start();
+    tick();
+    EXPECT_EQ(journal(), (Lines{"root@1", "a@1", "gone@1", "twig@1", "z@1"}));
+    tick();
+    EXPECT_EQ(journal(), (Lines{"root@2", "a@2", "born@1", "z@2"}));
+    tick();
+    EXPECT_EQ(journal(), (Lines{"root@3", "a@3", "born@2", "z@3"}));
+    tick();
+    EXPECT_EQ(journal(), (Lines{"root@1", "a@4", "gone@1", "twig@1", "z@4"}));
+    tick();
+    EXPECT_EQ(journal(), (Lines{"root@2", "a@1", "born@1", "z@1"}));
+}
+
 TEST(ClipPathsTest, FindAndPathAgreeOnDottedInstanceNames) {
     platform::headless::HeadlessPlatform platform;
     LayoutLibrary layouts;
