@@ -69,6 +69,8 @@ void Clip::setFrameAction(int number, FrameAction action) {
     } else {
         m_actions.insert(at, FrameEntry{number, std::move(action)});
     }
+    m_actionList = m_actions.data();
+    m_actionCount = static_cast<std::uint32_t>(m_actions.size());
 }
 
 Ref Clip::root() const {
@@ -87,24 +89,22 @@ platform::Platform& Clip::platform() const {
     return stage().platform();
 }
 
-void Clip::addOwnBounds(std::optional<Rect>& box) const {
-    DisplayObject::addOwnBounds(box);
-    std::optional<std::pair<double, double>> origin;
+void Clip::addOwnBounds(std::optional<Rect>& box, double x, double y) const {
+    DisplayObject::addOwnBounds(box, x, y);
     for (const auto& shape : m_layout.shapes) {
         if (shape.frames.contains(m_frame)) {
-            if (!origin) {
-                origin = stagePosition();
-            }
-            Rect placed = shape.box.moved(origin->first, origin->second);
+            Rect placed = shape.box.moved(x, y);
             box = box ? box->united(placed) : placed;
         }
     }
 }
 
-void Clip::addChildBounds(std::optional<Rect>& box) const {
+void Clip::addChildBounds(std::optional<Rect>& box, double x, double y) const {
     for (const auto& child : m_children) {
-        child->addOwnBounds(box);
-        child->addChildBounds(box);
+        const double childX = x + child->m_x;
+        const double childY = y + child->m_y;
+        child->addOwnBounds(box, childX, childY);
+        child->addChildBounds(box, childX, childY);
     }
 }
 
@@ -120,14 +120,14 @@ void Clip::goTo(int frame, bool play) {
     if (stage().m_advancing) {
         stage().m_advanceReordered = true;
     }
-    enter(frame);
+    enter(stage(), frame);
     stage().afterCommand();
 }
 
-void Clip::enter(int frame) {
+void Clip::enter(Stage& stage, int frame) {
     m_frame = frame;
     ++m_entrySerial;
-    stage().noteEntry(*this, m_entrySerial);
+    stage.noteEntry(*this, m_entrySerial);
     syncChildren();
 }
 
@@ -185,7 +185,7 @@ void Clip::syncChildren() {
         stage().treeChanged();
         ++at;
         if (auto* clip = raw->asClip()) {
-            clip->enter(1);
+            clip->enter(stage(), 1);
         }
     }
     m_syncedPlacementSet = m_layout.placementSetOn(m_frame);
@@ -204,20 +204,22 @@ void Clip::runEntry(std::uint64_t serial) {
         }
     }
     const auto slot = static_cast<std::size_t>(m_frame - 1);
-    if (slot < m_actions.size() && m_actions[slot].frame == m_frame) {
-        m_actions[slot].action();
+    if (slot < m_actionCount && m_actionList[slot].frame == m_frame) {
+        m_actionList[slot].action();
         return;
     }
-    auto at =
-        std::lower_bound(m_actions.begin(), m_actions.end(), m_frame,
-                         [](const FrameEntry& entry, int frame) { return entry.frame < frame; });
-    if (at != m_actions.end() && at->frame == m_frame) {
+    FrameEntry* end = m_actionList + m_actionCount;
+    auto* at = std::lower_bound(m_actionList, end, m_frame, [](const FrameEntry& entry, int frame) {
+        return entry.frame < frame;
+    });
+    if (at != end && at->frame == m_frame) {
         at->action();
     }
 }
 
 void Clip::fitActions() {
     m_actions.shrink_to_fit();
+    m_actionList = m_actions.data();
 }
 
 void Clip::leaveStage() {

@@ -96,8 +96,8 @@ protected:
         return sound.volume;
     }
 
-    void addOwnBounds(std::optional<Rect>& box) const override;
-    void addChildBounds(std::optional<Rect>& box) const override;
+    void addOwnBounds(std::optional<Rect>& box, double x, double y) const override;
+    void addChildBounds(std::optional<Rect>& box, double x, double y) const override;
 
 private:
     friend class Stage;
@@ -111,8 +111,9 @@ private:
     void setFrameAction(int number, FrameAction action);
     void goTo(int frame, bool play);
     /// Moves the playhead to `frame` and brings the children up to date; the entry is noted for
-    /// the stage, which runs the frame's action.
-    void enter(int frame);
+    /// the stage, which runs the frame's action. The stage is passed in so that the advance step
+    /// reads nothing of the clip beyond its tick state.
+    void enter(Stage& stage, int frame);
     void syncChildren();
     /// The child made by the placement of that index, if it exists now.
     [[nodiscard]] DisplayObject* childPlacedAt(int placementIndex) const;
@@ -121,20 +122,31 @@ private:
     void runEntry(std::uint64_t serial);
     /// Gives back the room the action list grew into while the constructor filled them.
     void fitActions();
-    /// Hints to the processor that runEntry() will soon read the actions; changes nothing.
-    void prefetchActionFrames() const { __builtin_prefetch(m_actions.data()); }
+    /// Hints to the processor that the tick will soon read this clip's state; changes nothing.
+    void prefetchTickState() const { __builtin_prefetch(&m_playing); }
+    /// Hints that runEntry() will soon read the action of the current frame; changes nothing.
+    void prefetchAction() const {
+        const auto slot = static_cast<std::uint32_t>(m_frame - 1);
+        __builtin_prefetch(m_actionList + (slot < m_actionCount ? slot : 0));
+    }
     void leaveStage() override;
 
-    // What every tick reads comes first, so that it shares as few cache lines as it can.
-    const SymbolLayout& m_layout;
-    int m_frame = 1;
+    // The rest of the object's second line: everything the advance step and the run of an entry
+    // read, in an order that leaves no gap (the display object's members end on a bool).
     bool m_playing = true;
-    std::uint64_t m_entrySerial = 0;
-    std::uint64_t m_enteredInAdvance = 0;
-    std::vector<std::unique_ptr<DisplayObject>> m_children;
+    /// Set when the clip entered a frame during the advance step; cleared when its entry is run.
+    bool m_enteredInAdvance = false;
+    int m_frame = 1;
     /// The layout's placement set of the frame the children were last brought up to date for;
     /// -1 for none.
     int m_syncedPlacementSet = -1;
+    std::uint32_t m_actionCount = 0;
+    const SymbolLayout& m_layout;
+    std::uint64_t m_entrySerial = 0;
+    /// The start of m_actions, kept here with its size for the run of an entry.
+    FrameEntry* m_actionList = nullptr;
+
+    std::vector<std::unique_ptr<DisplayObject>> m_children;
     /// The frames that have an action, in frame order, with their actions. When every frame
     /// from 1 has one, the action of frame N is at N - 1 and is found without a search.
     std::vector<FrameEntry> m_actions;

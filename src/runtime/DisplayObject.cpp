@@ -11,10 +11,10 @@ DisplayObject::DisplayObject(Stage& stage, Clip* parent, const Placement* placem
     : m_stage(stage),
       m_parent(parent),
       m_anchor(std::make_shared<Anchor>(Anchor{this})),
-      m_placementIndex(placementIndex),
-      m_kind(kind),
       m_placement(placement),
-      m_symbol(&symbol) {
+      m_symbol(&symbol),
+      m_placementIndex(placementIndex),
+      m_kind(kind) {
     if (placement) {
         m_x = placement->x;
         m_y = placement->y;
@@ -55,55 +55,49 @@ bool DisplayObject::shownOnStage() const {
 }
 
 double DisplayObject::stageX() const {
-    double x = 0;
-    for (const DisplayObject* object = this; object; object = object->m_parent) {
-        x += object->m_x;
-    }
-    return x;
+    return stagePosition().first;
 }
 
 double DisplayObject::stageY() const {
-    double y = 0;
-    for (const DisplayObject* object = this; object; object = object->m_parent) {
-        y += object->m_y;
-    }
-    return y;
+    return stagePosition().second;
 }
 
 std::pair<double, double> DisplayObject::stagePosition() const {
-    double x = 0;
-    double y = 0;
-    for (const DisplayObject* object = this; object; object = object->m_parent) {
-        x += object->m_x;
-        y += object->m_y;
+    // Summed from the root down, as bounds() sums it on its way down the tree, so that an object
+    // has one stage position however it is asked for.
+    if (!m_parent) {
+        return {m_x, m_y};
     }
-    return {x, y};
+    const auto [x, y] = m_parent->stagePosition();
+    return {x + m_x, y + m_y};
 }
 
 std::optional<Rect> DisplayObject::bounds() const {
     std::optional<Rect> box;
-    addOwnBounds(box);
-    addChildBounds(box);
+    const auto [x, y] = stagePosition();
+    addOwnBounds(box, x, y);
+    addChildBounds(box, x, y);
     return box;
 }
 
 std::optional<Rect> DisplayObject::ownBounds() const {
     std::optional<Rect> box;
-    addOwnBounds(box);
+    const auto [x, y] = stagePosition();
+    addOwnBounds(box, x, y);
     return box;
 }
 
-void DisplayObject::addOwnBounds(std::optional<Rect>& box) const {
+void DisplayObject::addOwnBounds(std::optional<Rect>& box, double x, double y) const {
     const auto& own = placedBox();
     if (!own) {
         return;
     }
-    const auto [x, y] = stagePosition();
     Rect placed = own->moved(x, y);
     box = box ? box->united(placed) : placed;
 }
 
-void DisplayObject::addChildBounds(std::optional<Rect>& /*box*/) const {}
+void DisplayObject::addChildBounds(std::optional<Rect>& /*box*/, double /*x*/, double /*y*/) const {
+}
 
 bool DisplayObject::hitTest(const DisplayObject& other) const {
     auto mine = bounds();

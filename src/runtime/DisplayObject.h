@@ -27,7 +27,11 @@ enum class InputEvent { Click, TouchBegin, TouchEnd, MouseDown, MouseUp };
 
 /// Something on the stage: a clip or a text field, with a position relative to its parent, a
 /// visible flag and a name among its siblings.
-class DisplayObject {
+///
+/// Objects start on a cache line: what the tick reads of a clip is kept together on its second
+/// line (see the members), so that a tick over a tree too large for the caches reads one line of
+/// each clip besides its action.
+class alignas(64) DisplayObject {
 public:
     DisplayObject(const DisplayObject&) = delete;
     DisplayObject& operator=(const DisplayObject&) = delete;
@@ -106,12 +110,13 @@ protected:
     DisplayObject(Stage& stage, Clip* parent, const Placement* placement, int placementIndex,
                   const std::string& symbol, ChildKind kind);
 
-    /// Adds its own shapes to `box`, in stage coordinates, at its current frame.
-    virtual void addOwnBounds(std::optional<Rect>& box) const;
-    /// Adds the boxes of its descendants.
-    virtual void addChildBounds(std::optional<Rect>& box) const;
+    /// Adds its own shapes to `box`, in stage coordinates, at its current frame; (x, y) is its
+    /// stage position.
+    virtual void addOwnBounds(std::optional<Rect>& box, double x, double y) const;
+    /// Adds the boxes of its descendants; (x, y) is its stage position.
+    virtual void addChildBounds(std::optional<Rect>& box, double x, double y) const;
 
-    /// stageX() and stageY() in one walk up, each summed in the same order.
+    /// stageX() and stageY() in one walk, each summed from the root down.
     [[nodiscard]] std::pair<double, double> stagePosition() const;
 
     /// The box given with the placement (text fields and buttons), in own coordinates.
@@ -129,12 +134,18 @@ private:
     /// Marks it and its descendants gone: references to them go empty, their handlers end.
     virtual void leaveStage();
 
-    // What every tick reads comes first, so that it shares as few cache lines as it can; what
-    // the layout gave (name, symbol, box, caption) stays in the layout, as a tree of 100,000
-    // clips no longer fits the caches when each clip carries copies.
+    // The first line: what the tick does not read. What the layout gave (name, symbol, box,
+    // caption) stays in the layout, as a tree of 100,000 clips no longer fits the caches when
+    // each clip carries copies.
     Stage& m_stage;
     Clip* m_parent;
     AnchorPtr m_anchor;
+    const Placement* m_placement;
+    const std::string* m_symbol;
+    /// Made at the first registration: most objects never take input.
+    std::unique_ptr<std::array<HandlerList<>, 5>> m_input;
+
+    // The second line begins here and goes on with Clip's members.
     double m_x = 0;
     double m_y = 0;
     int m_placementIndex = -1;
@@ -142,10 +153,6 @@ private:
     bool m_visible = true;
     /// Mirrors whether the anchor still points here, without reaching into the anchor.
     bool m_onStage = true;
-    const Placement* m_placement;
-    const std::string* m_symbol;
-    /// Made at the first registration: most objects never take input.
-    std::unique_ptr<std::array<HandlerList<>, 5>> m_input;
 };
 
 }  // namespace bw::runtime

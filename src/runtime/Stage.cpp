@@ -55,7 +55,7 @@ void Stage::createRoot() {
     auto made = m_registry.create(ClipInit{*this, nullptr, *layout, nullptr, -1});
     m_root = std::move(made);
     m_root->fitActions();
-    m_root->enter(1);
+    m_root->enter(*this, 1);
 }
 
 void Stage::advance() {
@@ -69,11 +69,11 @@ void Stage::advance() {
     // that a parent's frame change removed is off stage and passed over; clips created in this
     // step are not in it, and neither advance nor are noted here (see runAdvanceEntries()).
     // Nothing is destroyed before the tick's end, so the pointers stay valid through the walk.
-    constexpr std::size_t kAhead = 16;
+    constexpr std::size_t kAhead = 64;
     const std::size_t count = m_order.size();
     for (std::size_t index = 0; index < count; ++index) {
         if (index + kAhead < count) {
-            __builtin_prefetch(m_order[index + kAhead]);
+            m_order[index + kAhead]->prefetchTickState();
         }
         Clip& clip = *m_order[index];
         if (!clip.onStage()) {
@@ -82,10 +82,10 @@ void Stage::advance() {
         if (clip.m_playing) {
             const int next = clip.m_frame >= clip.totalFrames() ? 1 : clip.m_frame + 1;
             if (next != clip.m_frame) {
-                clip.enter(next);
+                clip.enter(*this, next);
             }
         }
-        if (clip.m_enteredInAdvance == m_ticks) {
+        if (clip.m_enteredInAdvance) {
             m_advanceEntries.push_back(Entered{&clip, clip.m_entrySerial});
         }
     }
@@ -101,7 +101,7 @@ void Stage::noteOrder(Clip& clip) {
 }
 
 void Stage::noteEntries(Clip& clip) {
-    if (clip.m_enteredInAdvance == m_ticks) {
+    if (clip.m_enteredInAdvance) {
         m_advanceEntries.push_back(Entered{&clip, clip.m_entrySerial});
     }
     m_order.push_back(&clip);
@@ -135,17 +135,18 @@ void Stage::runAdvanceEntries() {
     // clip is only off stage, and runEntry() skips it. A large tree does not fit the caches:
     // the clips some entries ahead are asked for early, then their frame numbers, so that the
     // memory reads overlap instead of waiting one after the other.
-    constexpr std::size_t kClipAhead = 12;
-    constexpr std::size_t kFramesAhead = 8;
+    constexpr std::size_t kClipAhead = 64;
+    constexpr std::size_t kFramesAhead = 32;
     for (std::size_t index = 0; index < m_advanceEntries.size(); ++index) {
         const std::size_t count = m_advanceEntries.size();
         if (index + kClipAhead < count) {
-            __builtin_prefetch(m_advanceEntries[index + kClipAhead].clip);
+            m_advanceEntries[index + kClipAhead].clip->prefetchTickState();
         }
         if (index + kFramesAhead < count) {
-            m_advanceEntries[index + kFramesAhead].clip->prefetchActionFrames();
+            m_advanceEntries[index + kFramesAhead].clip->prefetchAction();
         }
         const auto [clip, serial] = m_advanceEntries[index];
+        clip->m_enteredInAdvance = false;
         if (clip->onStage()) {
             ++m_depth;
             clip->runEntry(serial);
@@ -158,7 +159,7 @@ void Stage::runAdvanceEntries() {
 
 void Stage::noteEntry(Clip& clip, std::uint64_t serial) {
     if (m_advancing) {
-        clip.m_enteredInAdvance = m_ticks;
+        clip.m_enteredInAdvance = true;
     } else {
         m_queue.push_back(Entry{clip.anchor(), serial});
     }
