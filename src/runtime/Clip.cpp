@@ -9,6 +9,24 @@
 
 namespace bw::runtime {
 
+namespace {
+
+/// The entry of `frame` in a list of `count` entries in frame order; when every frame from 1 has
+/// one, frame N's is at N - 1.
+template <typename Entry>
+Entry* actionOn(Entry* list, std::uint32_t count, int frame) {
+    const auto slot = static_cast<std::uint32_t>(frame - 1);
+    if (slot < count && list[slot].frame == frame) {
+        return list + slot;
+    }
+    Entry* end = list + count;
+    Entry* at = std::lower_bound(
+        list, end, frame, [](const Entry& entry, int number) { return entry.frame < number; });
+    return at != end && at->frame == frame ? at : nullptr;
+}
+
+}  // namespace
+
 Clip::Clip(const ClipInit& init)
     : DisplayObject(init.stage, init.parent, init.placement, init.placementIndex,
                     init.layout.symbol, init.placement ? init.placement->kind : ChildKind::Clip),
@@ -61,6 +79,13 @@ DisplayObject* Clip::childPlacedAt(int placementIndex) const {
 }
 
 void Clip::setFrameAction(int number, FrameAction action) {
+    if (m_actionsShared) {
+        for (std::uint32_t index = 0; index < m_actionCount; ++index) {
+            const auto& shared = m_actionList.shared[index];
+            m_actions.push_back(FrameEntry{shared.frame, FrameAction::held(shared.call, this)});
+        }
+        m_actionsShared = false;
+    }
     auto at =
         std::lower_bound(m_actions.begin(), m_actions.end(), number,
                          [](const FrameEntry& entry, int frame) { return entry.frame < frame; });
@@ -69,7 +94,7 @@ void Clip::setFrameAction(int number, FrameAction action) {
     } else {
         m_actions.insert(at, FrameEntry{number, std::move(action)});
     }
-    m_actionList = m_actions.data();
+    m_actionList.own = m_actions.data();
     m_actionCount = static_cast<std::uint32_t>(m_actions.size());
 }
 
@@ -203,23 +228,34 @@ void Clip::runEntry(std::uint64_t serial) {
             }
         }
     }
-    const auto slot = static_cast<std::size_t>(m_frame - 1);
-    if (slot < m_actionCount && m_actionList[slot].frame == m_frame) {
-        m_actionList[slot].action();
-        return;
-    }
-    FrameEntry* end = m_actionList + m_actionCount;
-    auto* at = std::lower_bound(m_actionList, end, m_frame, [](const FrameEntry& entry, int frame) {
-        return entry.frame < frame;
-    });
-    if (at != end && at->frame == m_frame) {
-        at->action();
+    if (m_actionsShared) {
+        if (const auto* shared = actionOn(m_actionList.shared, m_actionCount, m_frame)) {
+            FrameAction::runFor(shared->call, this);
+        }
+    } else if (auto* own = actionOn(m_actionList.own, m_actionCount, m_frame)) {
+        own->action();
     }
 }
 
 void Clip::fitActions() {
-    m_actions.shrink_to_fit();
-    m_actionList = m_actions.data();
+    const bool shareable = !m_actions.empty() &&
+                           std::all_of(m_actions.begin(), m_actions.end(), [this](const auto& e) {
+                               return e.action.holdsOnly(static_cast<const void*>(this));
+                           });
+    if (shareable) {
+        std::vector<SharedFrameAction> shared;
+        shared.reserve(m_actions.size());
+        for (const auto& entry : m_actions) {
+            shared.push_back(SharedFrameAction{entry.frame, entry.action.call()});
+        }
+        m_actionList.shared = stage().shareActions(std::move(shared));
+        m_actionsShared = true;
+        m_actions.clear();
+        m_actions.shrink_to_fit();
+    } else {
+        m_actions.shrink_to_fit();
+        m_actionList.own = m_actions.data();
+    }
 }
 
 void Clip::leaveStage() {

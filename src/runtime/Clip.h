@@ -120,14 +120,21 @@ private:
     /// Runs the sounds and the action of the current frame, if the entry `serial` is still the
     /// latest one.
     void runEntry(std::uint64_t serial);
-    /// Gives back the room the action list grew into while the constructor filled them.
+    /// Once the constructor has given the actions: shares them with the other clips made by the
+    /// same code when each holds nothing but this clip, else gives back the room the list grew
+    /// into.
     void fitActions();
     /// Hints to the processor that the tick will soon read this clip's state; changes nothing.
     void prefetchTickState() const { __builtin_prefetch(&m_playing); }
     /// Hints that runEntry() will soon read the action of the current frame; changes nothing.
     void prefetchAction() const {
         const auto slot = static_cast<std::uint32_t>(m_frame - 1);
-        __builtin_prefetch(m_actionList + (slot < m_actionCount ? slot : 0));
+        const std::uint32_t at = slot < m_actionCount ? slot : 0;
+        if (m_actionsShared) {
+            __builtin_prefetch(m_actionList.shared + at);
+        } else {
+            __builtin_prefetch(m_actionList.own + at);
+        }
     }
     void leaveStage() override;
 
@@ -136,6 +143,8 @@ private:
     bool m_playing = true;
     /// Set when the clip entered a frame during the advance step; cleared when its entry is run.
     bool m_enteredInAdvance = false;
+    /// Whether the actions are the stage's shared list for this code (m_actions is then empty).
+    bool m_actionsShared = false;
     int m_frame = 1;
     /// The layout's placement set of the frame the children were last brought up to date for;
     /// -1 for none.
@@ -143,8 +152,12 @@ private:
     std::uint32_t m_actionCount = 0;
     const SymbolLayout& m_layout;
     std::uint64_t m_entrySerial = 0;
-    /// The start of m_actions, kept here with its size for the run of an entry.
-    FrameEntry* m_actionList = nullptr;
+    /// The actions with their frames for the run of an entry: the start of m_actions, or of the
+    /// stage's shared list; m_actionCount long.
+    union {
+        FrameEntry* own;
+        const SharedFrameAction* shared;
+    } m_actionList{nullptr};
 
     std::vector<std::unique_ptr<DisplayObject>> m_children;
     /// The frames that have an action, in frame order, with their actions. When every frame

@@ -55,6 +55,30 @@ public:
         }
     }
 
+    /// The code of an action kept in place, taking the place the action is kept in.
+    using Call = void (*)(void*);
+
+    /// Whether the action is kept in place and holds nothing but the address `owner` (the usual
+    /// `[this]`): then call() run through runFor(owner) is the action, and any other owner's
+    /// action made by the same code can share it.
+    [[nodiscard]] bool holdsOnly(const void* owner) const {
+        return m_call && m_call != &callBoxed && m_storage.pointer == owner;
+    }
+    [[nodiscard]] Call call() const { return m_call; }
+    /// Runs `call`, taken from an action that holdsOnly(owner), for `owner`.
+    static void runFor(Call call, void* owner) {
+        Storage storage{};
+        storage.pointer = owner;
+        call(&storage);
+    }
+    /// The action that `call` run for `owner` is.
+    static FrameAction held(Call call, void* owner) {
+        FrameAction action;
+        action.m_call = call;
+        action.m_storage.pointer = owner;
+        return action;
+    }
+
 private:
     union Storage {
         void* pointer;
@@ -72,6 +96,13 @@ private:
 
     void (*m_call)(void*) = nullptr;
     Storage m_storage{};
+};
+
+/// The action of a frame as clips share it when all their actions holdsOnly() the clip: the frame
+/// and the code, run for the clip.
+struct SharedFrameAction {
+    int frame;
+    FrameAction::Call call;
 };
 
 }  // namespace bw::runtime

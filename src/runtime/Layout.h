@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -14,7 +15,7 @@
 namespace bw::runtime {
 
 /// What a placed child is.
-enum class ChildKind {
+enum class ChildKind : std::uint8_t {
     Clip,    ///< an instance of a clip symbol
     Text,    ///< a text field with a box and a start text
     Button,  ///< a pressable clip with a box and a caption; may name a symbol for its timeline

@@ -1,6 +1,9 @@
 #include "runtime/Stage.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
+#include <utility>
 
 #include "runtime/Clip.h"
 #include "runtime/LayoutLibrary.h"
@@ -219,6 +222,20 @@ std::unique_ptr<DisplayObject> Stage::create(Clip& parent, const Placement& plac
     auto made = m_registry.create(ClipInit{*this, &parent, *layout, &placement, index});
     made->fitActions();
     return made;
+}
+
+bool Stage::SharedActionsOrder::operator()(const std::vector<SharedFrameAction>& a,
+                                           const std::vector<SharedFrameAction>& b) const {
+    const auto key = [](const SharedFrameAction& action) {
+        return std::pair(action.frame, reinterpret_cast<std::uintptr_t>(action.call));
+    };
+    return std::lexicographical_compare(
+        a.begin(), a.end(), b.begin(), b.end(),
+        [&](const auto& left, const auto& right) { return key(left) < key(right); });
+}
+
+const SharedFrameAction* Stage::shareActions(std::vector<SharedFrameAction> actions) {
+    return m_sharedActions.insert(std::move(actions)).first->data();
 }
 
 void Stage::discard(std::unique_ptr<DisplayObject> object) {

@@ -4,12 +4,14 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/Platform.h"
 #include "runtime/Anchor.h"
+#include "runtime/FrameAction.h"
 #include "runtime/HandlerList.h"
 #include "runtime/Ref.h"
 
@@ -143,6 +145,9 @@ private:
     void noteEntry(Clip& clip, std::uint64_t serial);
     /// Notes a lookup of a name that `layout` places nowhere.
     void noteUnknownName(const SymbolLayout& layout, std::string_view name);
+    /// The stage's one copy of a list of shared frame actions equal to `actions`; it lives as long
+    /// as the stage.
+    const SharedFrameAction* shareActions(std::vector<SharedFrameAction> actions);
     /// After a go-to: completes its chain at once when no action is running.
     void afterCommand();
     std::unique_ptr<DisplayObject> create(Clip& parent, const Placement& placement, int index);
@@ -185,6 +190,12 @@ private:
     bool m_touchPointMode = false;
     std::deque<Entry> m_queue;
     std::vector<std::string> m_unknownNames;
+    struct SharedActionsOrder {
+        bool operator()(const std::vector<SharedFrameAction>& a,
+                        const std::vector<SharedFrameAction>& b) const;
+    };
+    /// Every list of shared frame actions the clips use, each once.
+    std::set<std::vector<SharedFrameAction>, SharedActionsOrder> m_sharedActions;
     std::vector<std::unique_ptr<DisplayObject>> m_discarded;
     HandlerList<> m_tickHandlers;
     HandlerList<> m_mouseUpHandlers;
