@@ -128,6 +128,9 @@ private:
     void prefetchTickState() const { __builtin_prefetch(&m_playing); }
     /// Hints that runEntry() will soon read the action of the current frame; changes nothing.
     void prefetchAction() const {
+        if (m_actionCount == 0) {
+            return;  // asking for address 0 costs a walk of the page tables
+        }
         const auto slot = static_cast<std::uint32_t>(m_frame - 1);
         const std::uint32_t at = slot < m_actionCount ? slot : 0;
         if (m_actionsShared) {
