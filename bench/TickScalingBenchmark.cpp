@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,10 +30,13 @@ const std::array<std::string, 22> kLandNames = [] {
 }();
 
 /// The root of a level-like tree: each tick a fall pass finds the character and the 22 platforms
-/// by name and tests them against each other and their hit areas.
+/// by name and tests them against each other and their hit areas (when `fallPass`).
 class LevelRoot : public Clip {
 public:
-    explicit LevelRoot(const ClipInit& init) : Clip(init) {
+    LevelRoot(const ClipInit& init, bool fallPass) : Clip(init) {
+        if (!fallPass) {
+            return;
+        }
         frame(1, [this] {
             stage().tickHandlers().add(anchor(), "fall", [this] {
                 const Ref level = child("level");
@@ -64,9 +68,10 @@ int clipsOf(int platforms) {
 
 /// A tick of a level-like tree of about `state.range(0)` clips: a level clip holding the
 /// character and many platforms side by side, each platform playing with its hit area and eight
-/// playing decorations with frame actions, and a fall pass per tick. The cost of a clip should not
-/// depend on how many there are: "per_clip" stays flat from 100 to 100,000.
-void TickScaling(benchmark::State& state) {
+/// playing decorations with frame actions, and a fall pass per tick unless `fallPass` is false.
+/// The cost of a clip should not depend on how many there are: "per_clip" stays flat from 100 to
+/// 100,000; the fall pass adds a cost per tick that does not grow with the tree.
+void tickScaling(benchmark::State& state, bool fallPass) {
     const int platforms = std::max(1, (static_cast<int>(state.range(0)) - 3) / 10);
     std::string levelChildren = placement("player", "Player", 200, 300);
     for (int i = 0; i < platforms; ++i) {
@@ -95,7 +100,9 @@ void TickScaling(benchmark::State& state) {
         R"({"symbol": "Player", "frames": 8, "shapes": [{"box": [0, 0, 40, 60]}]})", "Player"));
     layouts.check();
     SymbolRegistry registry;
-    registry.add<LevelRoot>("Root");
+    registry.add("Root", [fallPass](const ClipInit& init) {
+        return std::make_unique<LevelRoot>(init, fallPass);
+    });
     registry.add<Wobble>("Wobble");
     bw::platform::headless::HeadlessPlatform platform;
     Stage stage(platform.platform(), layouts, registry, "Root");
@@ -109,6 +116,21 @@ void TickScaling(benchmark::State& state) {
         clips, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+void TickScaling(benchmark::State& state) {
+    tickScaling(state, true);
+}
+
+/// The same tree without the fall pass: the tree's own tick alone.
+void TickScalingTreeOnly(benchmark::State& state) {
+    tickScaling(state, false);
+}
+
 BENCHMARK(TickScaling)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TickScalingTreeOnly)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

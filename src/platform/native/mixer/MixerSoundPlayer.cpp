@@ -13,6 +13,9 @@ constexpr int kFrequency = 44100;
 constexpr int kOutputChannels = 2;
 constexpr int kChunkSize = 1024;
 constexpr int kFirstChannels = 16;
+/// Decoded sounds from this size on (about six seconds) are music: kept only while they play once
+/// another long one is decoded.
+constexpr Uint32 kLongSoundBytes = 1U << 20;
 
 }  // namespace
 
@@ -71,7 +74,32 @@ struct MixerSoundPlayer::State {
             unreadable.push_back(asset);
             return nullptr;
         }
+        if (loaded->alen >= kLongSoundBytes) {
+            releaseIdleLongSounds();
+        }
         return chunks.emplace(asset, std::move(loaded)).first->second.get();
+    }
+
+    /// Lets go of the decoded long sounds that no channel plays: a piece of music takes megabytes
+    /// decoded, and the game plays one at a time, so keeping each one heard since the start
+    /// would hold them all. Decoding one again takes a few frames' time, at a change of screen.
+    void releaseIdleLongSounds() {
+        for (auto it = chunks.begin(); it != chunks.end();) {
+            if (it->second->alen >= kLongSoundBytes && !playing(it->second.get())) {
+                it = chunks.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    [[nodiscard]] bool playing(Mix_Chunk* sound) const {
+        for (int channel = 0; channel < static_cast<int>(startOn.size()); ++channel) {
+            if (Mix_Playing(channel) != 0 && Mix_GetChunk(channel) == sound) {
+                return true;
+            }
+        }
+        return false;
     }
 
     /// Starts the chunk on a free mixer channel, allocating more when all are busy; returns the

@@ -212,6 +212,28 @@ TEST_F(MixerSoundPlayerTest, AnAssetIsReadOnceAndKeptForEveryLaterSound) {
     EXPECT_EQ(Mix_Playing(later), 1);
 }
 
+TEST_F(MixerSoundPlayerTest, ALongSoundNobodyPlaysIsLetGoWhenAnotherLongOneIsDecoded) {
+    // Hum, Drone and Chant are long (over a megabyte decoded), Blip is short. Whether a sound was
+    // kept shows once its file is gone: a kept one still plays, one let go is silent.
+    writeTone(m_folder / "Drone.ogg", 20000);
+    writeTone(m_folder / "Chant.ogg", 20000);
+    start("Blip");
+    const int hum = start("Hum");
+    start("Drone");  // Hum still plays: kept
+    fs::remove(m_folder / "Hum.ogg");
+    fs::remove(m_folder / "Blip.ogg");
+    EXPECT_GE(start("Hum"), 0) << "a long sound that plays is kept";
+
+    player().stopAll();
+    ASSERT_TRUE(waitUntilEnded(hum));
+    start("Chant");  // Hum and Drone play no more: let go
+    fs::remove(m_folder / "Drone.ogg");
+    EXPECT_EQ(start("Hum"), -1) << "a long sound nobody played was let go";
+    EXPECT_EQ(start("Drone"), -1);
+    EXPECT_GE(start("Blip"), 0) << "a short sound is kept";
+    EXPECT_GE(start("Chant"), 0);
+}
+
 TEST_F(MixerSoundPlayerTest, AMissingOrBrokenAssetIsSilentWithOneLineAndOthersStillPlay) {
     std::ofstream(m_folder / "Broken.ogg") << "not a sound at all";
     player();
