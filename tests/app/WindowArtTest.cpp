@@ -239,6 +239,34 @@ TEST_F(StageArtTest, RasterisesAtTheWindowsPixelScaleOnceUntilTheScaleChanges) {
     EXPECT_EQ(errors.str(), "");
 }
 
+TEST_F(StageArtTest, LargeArtNotDrawnForAWhileIsLetGoAndSmallArtStays) {
+    // Piece's art covers the whole stage (1.5 MB at this scale), Plain's is small.
+    m_folder.manifest(
+        R"({"symbol": "Piece", "frames": [1, 1], "file": "square.svg", "box": [0, 0, 480, 800]},
+           {"symbol": "Plain", "file": "blue.svg", "box": [0, 0, 40, 40]})");
+    target(480, 800);
+    std::ostringstream errors;
+    StageRenderer renderer(*m_renderer, BW_FONT_FILE, ArtLibrary::load(m_folder.path(), errors),
+                           errors);
+    renderer.draw(*m_stage);
+    ASSERT_EQ(renderer.artCache().size(), 2u);
+    m_stage->find("named").gotoAndStop(2);
+    m_stage->find("other").gotoAndStop(2);
+    m_stage->find("plain").setVisible(false);
+    for (std::uint64_t frame = 1; frame < ArtCache::kKeepFrames; ++frame) {
+        renderer.draw(*m_stage);
+    }
+    EXPECT_EQ(renderer.artCache().size(), 2u) << "kept through the frames it may come back in";
+    renderer.draw(*m_stage);
+    EXPECT_EQ(renderer.artCache().size(), 1u) << "the large one is let go, the small one stays";
+
+    m_stage->find("other").gotoAndStop(1);
+    renderer.draw(*m_stage);
+    EXPECT_EQ(renderer.artCache().rasterisations(), 3u) << "drawn again, rasterised again";
+    EXPECT_EQ(at(320, 400).r, 255);
+    EXPECT_EQ(errors.str(), "");
+}
+
 TEST_F(StageArtTest, AMissingArtFileLeavesItsObjectABoxWithOneLine) {
     m_folder.manifest(R"({"symbol": "Piece", "file": "gone.svg", "box": [0, 0, 40, 40]})");
     target(480, 800);

@@ -26,7 +26,8 @@ SDL_Texture* ArtCache::get(const ArtEntry& entry) {
         return nullptr;
     }
     if (const auto found = m_textures.find(&entry); found != m_textures.end()) {
-        return found->second.get();
+        found->second.lastFrame = m_frame;
+        return found->second.texture.get();
     }
     const int width = std::max(1, static_cast<int>(std::lround(entry.box.width() * m_scale)));
     const int height = std::max(1, static_cast<int>(std::lround(entry.box.height() * m_scale)));
@@ -45,7 +46,17 @@ SDL_Texture* ArtCache::get(const ArtEntry& entry) {
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    return m_textures.emplace(&entry, std::move(texture)).first->second.get();
+    const auto bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    return m_textures.emplace(&entry, Kept{std::move(texture), bytes, m_frame})
+        .first->second.texture.get();
+}
+
+void ArtCache::endFrame() {
+    ++m_frame;
+    std::erase_if(m_textures, [this](const auto& kept) {
+        return kept.second.bytes >= kLargeTextureBytes &&
+               kept.second.lastFrame + kKeepFrames < m_frame;
+    });
 }
 
 }  // namespace bw::app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <ostream>
 #include <set>
@@ -27,6 +28,14 @@ public:
     /// The texture of the entry's art at its box times the scale; null when it cannot be made.
     [[nodiscard]] SDL_Texture* get(const ArtEntry& entry);
 
+    /// Ends a frame: a large texture (a screen's background, kLargeTextureBytes or more) that no
+    /// frame has asked for in the last kKeepFrames frames is let go, so that the screens left
+    /// behind do not keep their art; it is rasterised again when it is drawn again. Small art
+    /// stays.
+    void endFrame();
+    static constexpr std::size_t kLargeTextureBytes = 512 * 1024;
+    static constexpr std::uint64_t kKeepFrames = 150;
+
     /// How many textures are kept.
     [[nodiscard]] std::size_t size() const { return m_textures.size(); }
     /// How many SVG rasterisations have run, all told.
@@ -36,7 +45,13 @@ private:
     SDL_Renderer& m_renderer;
     std::ostream& m_errors;
     double m_scale = 1;
-    std::map<const ArtEntry*, platform::native::SdlTexture> m_textures;
+    struct Kept {
+        platform::native::SdlTexture texture;
+        std::size_t bytes = 0;
+        std::uint64_t lastFrame = 0;
+    };
+    std::map<const ArtEntry*, Kept> m_textures;
+    std::uint64_t m_frame = 0;
     std::set<const ArtEntry*> m_failed;
     std::size_t m_rasterisations = 0;
 };

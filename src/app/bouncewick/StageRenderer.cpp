@@ -60,6 +60,7 @@ void StageRenderer::draw(const runtime::Stage& stage) {
     fill(runtime::Rect::fromSize(0, 0, platform::kStageWidth, platform::kStageHeight),
          kStageColour);
     stage.forEach([this, &stage](runtime::DisplayObject& object) { drawObject(stage, object); });
+    m_artCache.endFrame();
     m_texts.endFrame();
     if (m_artTexts) {
         m_artTexts->endFrame();
