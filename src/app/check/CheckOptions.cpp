@@ -31,6 +31,17 @@ double secondsOf(const std::string& text) {
     return value;
 }
 
+int starsOf(const std::string& text) {
+    int value = 0;
+    const auto* end = text.data() + text.size();
+    const auto [stop, fault] = std::from_chars(text.data(), end, value);
+    if (text.empty() || fault != std::errc() || stop != end || value < 0 || value > 3) {
+        throw std::invalid_argument("--stars wants a whole number from 0 to 3, not \"" + text +
+                                    "\"");
+    }
+    return value;
+}
+
 }  // namespace
 
 CheckOptions CheckOptions::parse(const std::vector<std::string>& args) {
@@ -46,7 +57,8 @@ CheckOptions CheckOptions::parse(const std::vector<std::string>& args) {
             labels.push_back(arg);
             continue;
         }
-        if (arg != "--seconds" && arg != "--out" && arg != "--seed" && arg != "--assets") {
+        if (arg != "--seconds" && arg != "--out" && arg != "--seed" && arg != "--assets" &&
+            arg != "--stars") {
             throw std::invalid_argument("unknown option " + arg);
         }
         if (index + 1 == args.size()) {
@@ -59,6 +71,8 @@ CheckOptions CheckOptions::parse(const std::vector<std::string>& args) {
             options.out = value;
         } else if (arg == "--seed") {
             options.seed = seedOf(value);
+        } else if (arg == "--stars") {
+            options.stars = starsOf(value);
         } else {
             options.assets = value;
         }
@@ -72,7 +86,8 @@ CheckOptions CheckOptions::parse(const std::vector<std::string>& args) {
 }
 
 std::string CheckOptions::usage() {
-    return "usage: bouncewick-check [--seconds N] [--out FILE] [--seed N] [--assets DIR] LABEL\n"
+    return "usage: bouncewick-check [--seconds N] [--out FILE] [--seed N] [--assets DIR]\n"
+           "                        [--stars N] LABEL\n"
            "Plays the level at the root label LABEL (such as Level_4 or Level2_3) headless in\n"
            "button mode: from start-up to the level, 90 ticks without input, then a search for\n"
            "inputs that complete it. Prints whether it did, the fastest attempt found in ticks\n"
@@ -82,6 +97,8 @@ std::string CheckOptions::usage() {
            "  --out FILE    write the winning attempt to FILE as a bouncewick-sim script\n"
            "  --seed N      the seed of the random numbers (default: bouncewick-sim's)\n"
            "  --assets DIR  the assets folder; the layouts are in DIR/symbols\n"
+           "  --stars N     only an attempt that collects N star bubbles (0 to 3) on its way\n"
+           "                up wins; the search then looks for stars first (default: 0)\n"
            "  --help        print this text\n"
            "Exit status: 0 when the level was completed, 1 when not within the time, 2 for bad\n"
            "arguments, a label without a level or a bad asset.\n";

@@ -23,6 +23,8 @@ struct CheckOptions {
     std::optional<std::uint64_t> seed;
     /// The assets folder; none: the game's own.
     std::optional<std::filesystem::path> assets;
+    /// How many star bubbles the winning attempt must collect on its way up.
+    int stars = 0;
 
     /// Reads the arguments after the program name. Throws std::invalid_argument, saying what is
     /// wrong, for an unknown option, a missing or bad value, or not exactly one label.

@@ -35,6 +35,9 @@ constexpr double kColumnWidth = 60;
 constexpr double kFallDepth = 40;
 /// How much the height in the air counts beside the height of the last footing.
 constexpr double kAirWeight = 0.25;
+/// What a star bubble collected counts for, in pixels of height, when the search wants stars:
+/// more than any level is tall.
+constexpr double kStarWeight = 100000;
 
 /// The most ticks after the landing on the final platform for the level to come to rest.
 constexpr std::uint64_t kSettleTicks = 40;
@@ -52,6 +55,8 @@ struct Outcome {
     bool canJump = false;
     /// Whether the character kept its height over the last tick: it stands on something.
     bool standing = false;
+    /// The star bubbles collected so far.
+    int stars = 0;
 };
 
 /// Plays attempts from start-up in one runner, whose layouts are read once.
@@ -88,6 +93,7 @@ public:
                 if (frame() >= kCompleteFrame && frame() <= kCompleteRestFrame) {
                     outcome.ending = Ending::Completed;
                     outcome.completedAfter = tick;
+                    outcome.stars = starsCollected();
                     return outcome;
                 }
             }
@@ -102,6 +108,7 @@ public:
         const auto player = stage.find("playGame.player1");
         outcome.height = -player.y();
         outcome.standing = outcome.height == before;
+        outcome.stars = starsCollected();
         outcome.x = player.x();
         outcome.scroll = stage.find("playGame").y();
         const auto jump = stage.find("gameButtons.jumpBtnControl.jumpBtn");
@@ -204,6 +211,11 @@ private:
 
     double height() { return -m_runner.stage()->find("playGame.player1").y(); }
 
+    int starsCollected() {
+        const double stars = m_runner.stage()->find("PlayerInfoHolder.starsPoints").number();
+        return std::isfinite(stars) ? static_cast<int>(stars) : 0;
+    }
+
     int frame() {
         const auto level = m_runner.stage()->find("playGame");
         return level ? level.currentFrame() : 0;
@@ -219,9 +231,14 @@ struct Candidate {
     Outcome outcome;
     /// The height at which the attempt last stood ready to jump.
     double footing = 0;
+    /// What one star collected counts for: 0 when the search does not want stars.
+    double starWeight = 0;
 
-    /// Where the attempt stands counts most; how high it is now settles the rest.
-    [[nodiscard]] double score() const { return footing + kAirWeight * outcome.height; }
+    /// Stars (when wanted) count most, then where the attempt stands; how high it is now settles
+    /// the rest.
+    [[nodiscard]] double score() const {
+        return starWeight * outcome.stars + footing + kAirWeight * outcome.height;
+    }
 };
 
 std::vector<Step> choicesAfter(const Candidate& candidate) {
@@ -341,7 +358,8 @@ LevelSearch::Result LevelSearch::run() const {
         return result;
     }
 
-    std::vector<Candidate> beam{{start, players.front()->play(start), 0}};
+    const double starWeight = m_settings.stars > 0 ? kStarWeight : 0;
+    std::vector<Candidate> beam{{start, players.front()->play(start), 0, starWeight}};
     beam.front().outcome.canJump = true;
     const double startHeight = beam.front().outcome.height;
     beam.front().footing = startHeight;
@@ -356,7 +374,7 @@ LevelSearch::Result LevelSearch::run() const {
         std::vector<std::size_t> parents;
         for (std::size_t index = 0; index < beam.size(); ++index) {
             for (const Step step : choicesAfter(beam[index])) {
-                children.push_back({beam[index].attempt.then(step), {}, 0});
+                children.push_back({beam[index].attempt.then(step), {}, 0, starWeight});
                 parents.push_back(index);
             }
         }
@@ -365,7 +383,7 @@ LevelSearch::Result LevelSearch::run() const {
         });
 
         // One attempt per place: the best, and of equals the first found.
-        using Place = std::tuple<long, long, int, bool>;
+        using Place = std::tuple<long, long, int, bool, int>;
         std::map<Place, Candidate> kept;
         for (std::size_t index = 0; index < children.size(); ++index) {
             Candidate& child = children[index];
@@ -375,6 +393,9 @@ LevelSearch::Result LevelSearch::run() const {
                 ++result.failedBranches;
                 continue;
             }
+            if (outcome.ending == Ending::Completed && outcome.stars < m_settings.stars) {
+                continue;  // the level is over without the stars asked for: no way on from here
+            }
             if (outcome.ending == Ending::Completed) {
                 const auto rest = players.front()->settle(child.attempt, outcome.completedAfter);
                 if (!rest) {
@@ -382,6 +403,7 @@ LevelSearch::Result LevelSearch::run() const {
                     continue;
                 }
                 result.completed = true;
+                result.stars = outcome.stars;
                 result.ticks = depth * m_settings.stepTicks + outcome.completedAfter;
                 std::ostringstream comment;
                 comment << m_settings.label << " completed by bouncewick-check in " << result.ticks
@@ -399,7 +421,8 @@ LevelSearch::Result LevelSearch::run() const {
             }
             const Place place{std::lround(outcome.x / kPlaceGrid),
                               std::lround(outcome.height / kPlaceGrid),
-                              static_cast<int>(child.attempt.steps().back().hold), outcome.canJump};
+                              static_cast<int>(child.attempt.steps().back().hold), outcome.canJump,
+                              starWeight > 0 ? outcome.stars : 0};
             auto found = kept.find(place);
             if (found == kept.end()) {
                 kept.emplace(place, std::move(child));

@@ -17,6 +17,9 @@ namespace bw::app::check {
 /// the next step. A continuation that ends in a game over, or falls to a footing lower than its
 /// last, is a failing branch.
 ///
+/// Asked for stars, the search counts a star bubble collected as worth more than any height, keeps
+/// attempts with different stars apart, and takes only a completion with the stars asked for.
+///
 /// Once a level is completed, the winning attempt is tried again with one slip: at each of its
 /// steps in turn, each other choice of that step, then the attempt's own steps for a short while.
 /// A slip that ends in a game over, or leaves the character standing lower than the winning
@@ -43,6 +46,9 @@ public:
         std::uint64_t maxTicks = 3600;
         /// The steps played after a slip before its cost is judged.
         std::uint64_t slipSteps = 10;
+        /// How many star bubbles the winning attempt must have collected when it lands on the
+        /// final platform; above 0, the search ranks attempts by their stars before their height.
+        int stars = 0;
     };
 
     struct Result {
@@ -57,6 +63,8 @@ public:
         /// game over or a footing lower than the winning attempt's.
         std::uint64_t slips = 0;
         std::uint64_t costlySlips = 0;
+        /// For a completed level: the star bubbles the winning attempt collected.
+        int stars = 0;
         /// The greatest height above the start that an attempt reached, in pixels.
         double bestHeight = 0;
         /// For a completed level: the winning attempt as a scenario script.

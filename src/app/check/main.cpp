@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
         settings.seed = bw::app::sim::SimOptions{}.seed;
     }
     settings.assets = options.assets;
+    settings.stars = options.stars;
     const auto result = LevelSearch(settings).run();
     if (!result.error.empty()) {
         std::cerr << "bouncewick-check: " << result.error << '\n';
@@ -46,7 +47,8 @@ int main(int argc, char** argv) {
     std::cout << options.label << ": " << (result.completed ? "completed" : "not completed")
               << '\n';
     if (result.completed) {
-        std::cout << "fastest attempt: " << result.ticks << " ticks\n";
+        std::cout << "fastest attempt: " << result.ticks << " ticks, " << result.stars
+                  << (result.stars == 1 ? " star\n" : " stars\n");
     }
     std::cout << "highest: " << std::lround(result.bestHeight) << " px\n";
     std::cout << "branches: " << result.branches << ", failing: " << result.failedBranches << " ("
