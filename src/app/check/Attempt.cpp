@@ -53,7 +53,8 @@ std::vector<std::string> Attempt::inputLines(Step::Hold before, Step step) {
     return lines;
 }
 
-std::string Attempt::script(std::uint64_t ticksAfter, std::string_view comment) const {
+std::string Attempt::script(std::uint64_t ticksAfter, std::string_view comment,
+                            std::optional<int> stars) const {
     std::ostringstream out;
     out << "# " << comment << '\n';
     for (const auto& line : openingLines()) {
@@ -77,6 +78,9 @@ std::string Attempt::script(std::uint64_t ticksAfter, std::string_view comment) 
         out << "tick " << pending << '\n';
     }
     out << "expect playGame frame " << kCompletedRestFrame << '\n';
+    if (stars) {
+        out << "expect PlayerInfoHolder.starsPoints text " << *stars << '\n';
+    }
     return out.str();
 }
 

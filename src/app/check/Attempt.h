@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,8 +46,10 @@ public:
 
     /// The whole attempt as a script that ends `ticksAfter` ticks into its last step, the level
     /// then resting on its completed frame: a header comment, the lines, ticks merged, and an
-    /// expectation that the level clip stands on frame 10.
-    [[nodiscard]] std::string script(std::uint64_t ticksAfter, std::string_view comment) const;
+    /// expectation that the level clip stands on frame 10, and, given `stars`, that so many star
+    /// bubbles were collected.
+    [[nodiscard]] std::string script(std::uint64_t ticksAfter, std::string_view comment,
+                                     std::optional<int> stars = std::nullopt) const;
 
 private:
     std::string m_label;

@@ -408,7 +408,9 @@ LevelSearch::Result LevelSearch::run() const {
                 std::ostringstream comment;
                 comment << m_settings.label << " completed by bouncewick-check in " << result.ticks
                         << " ticks after the idle wait";
-                result.script = child.attempt.script(*rest, comment.str());
+                result.script = child.attempt.script(
+                    *rest, comment.str(),
+                    m_settings.stars > 0 ? std::optional<int>(outcome.stars) : std::nullopt);
                 countSlips(players, child.attempt, startHeight, m_settings.slipSteps, result);
                 return result;
             }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
 
 #include "app/check/LevelSearch.h"
 
@@ -29,6 +30,9 @@ TEST(LevelSearchTest, AskedForStarsItWinsOnlyWithThemCollected) {
     const auto three = search("Level_20", 3, std::chrono::seconds(60));
     ASSERT_TRUE(three.completed) << three.error;
     EXPECT_GE(three.stars, 3);
+    EXPECT_NE(three.script.find("expect PlayerInfoHolder.starsPoints text " +
+                                std::to_string(three.stars)),
+              std::string::npos);
 
     const auto none = search("Level_1", 1, std::chrono::seconds(2));
     EXPECT_FALSE(none.completed);
