@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include <SDL_image.h>
 
@@ -9,6 +10,29 @@ namespace bw::app {
 
 using platform::native::SdlSurface;
 using platform::native::SdlTexture;
+
+namespace {
+
+/// Whether every pixel of the 32-bit surface is fully opaque, so that copying it over what is
+/// below gives what blending it would.
+bool fullyOpaque(SDL_Surface& surface) {
+    const Uint32 mask = surface.format->Amask;
+    if (surface.format->BytesPerPixel != 4 || mask == 0 || SDL_LockSurface(&surface) != 0) {
+        return false;
+    }
+    bool opaque = true;
+    for (int row = 0; row < surface.h && opaque; ++row) {
+        const auto* pixels =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) +
+                                            static_cast<std::ptrdiff_t>(row) * surface.pitch);
+        opaque = std::all_of(pixels, pixels + surface.w,
+                             [mask](Uint32 pixel) { return (pixel & mask) == mask; });
+    }
+    SDL_UnlockSurface(&surface);
+    return opaque;
+}
+
+}  // namespace
 
 ArtCache::ArtCache(SDL_Renderer& renderer, std::ostream& errors)
     : m_renderer(renderer), m_errors(errors) {}
@@ -45,7 +69,10 @@ SDL_Texture* ArtCache::get(const ArtEntry& entry) {
         m_failed.insert(&entry);
         return nullptr;
     }
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    // Opaque art (a sky) is copied rather than blended: the same pixels, for much less work. Art
+    // that fades is blended whatever it holds, as its alpha is set when it is drawn.
+    const bool copied = !entry.fade && fullyOpaque(*surface);
+    SDL_SetTextureBlendMode(texture.get(), copied ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const auto bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
     return m_textures.emplace(&entry, Kept{std::move(texture), bytes, m_frame})
         .first->second.texture.get();
