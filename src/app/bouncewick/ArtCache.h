@@ -33,7 +33,7 @@ public:
     /// behind do not keep their art; it is rasterised again when it is drawn again. Small art
     /// stays.
     void endFrame();
-    static constexpr std::size_t kLargeTextureBytes = 512 * 1024;
+    static constexpr std::size_t kLargeTextureBytes = std::size_t{512} * 1024;
     static constexpr std::uint64_t kKeepFrames = 150;
 
     /// How many textures are kept.
