@@ -26,7 +26,8 @@ TEST(LevelSearchTest, CompletesAGentleLevelAndWritesTheWinningAttempt) {
 }
 
 TEST(LevelSearchTest, AskedForStarsItWinsOnlyWithThemCollected) {
-    // Level 20 places three star bubbles; level 1 none, so no attempt there can win with one.
+    // Level 20 places three star bubbles, and level 1 three too, so no attempt there can win with
+    // four.
     const auto three = search("Level_20", 3, std::chrono::seconds(60));
     ASSERT_TRUE(three.completed) << three.error;
     EXPECT_GE(three.stars, 3);
@@ -34,7 +35,7 @@ TEST(LevelSearchTest, AskedForStarsItWinsOnlyWithThemCollected) {
                                 std::to_string(three.stars)),
               std::string::npos);
 
-    const auto none = search("Level_1", 1, std::chrono::seconds(2));
+    const auto none = search("Level_1", 4, std::chrono::seconds(2));
     EXPECT_FALSE(none.completed);
     EXPECT_TRUE(none.error.empty());
 }
