@@ -79,13 +79,6 @@ DisplayObject* Clip::childPlacedAt(int placementIndex) const {
 }
 
 void Clip::setFrameAction(int number, FrameAction action) {
-    if (m_actionsShared) {
-        for (std::uint32_t index = 0; index < m_actionCount; ++index) {
-            const auto& shared = m_actionList.shared[index];
-            m_actions.push_back(FrameEntry{shared.frame, FrameAction::held(shared.call, this)});
-        }
-        m_actionsShared = false;
-    }
     auto at =
         std::lower_bound(m_actions.begin(), m_actions.end(), number,
                          [](const FrameEntry& entry, int frame) { return entry.frame < frame; });

@@ -71,13 +71,6 @@ public:
         storage.pointer = owner;
         call(&storage);
     }
-    /// The action that `call` run for `owner` is.
-    static FrameAction held(Call call, void* owner) {
-        FrameAction action;
-        action.m_call = call;
-        action.m_storage.pointer = owner;
-        return action;
-    }
 
 private:
     union Storage {

@@ -103,18 +103,6 @@ void Stage::noteOrder(Clip& clip) {
     }
 }
 
-void Stage::noteEntries(Clip& clip) {
-    if (clip.m_enteredInAdvance) {
-        m_advanceEntries.push_back(Entered{&clip, clip.m_entrySerial});
-    }
-    m_order.push_back(&clip);
-    for (const auto& child : clip.m_children) {
-        if (auto* inner = child->asClip()) {
-            noteEntries(*inner);
-        }
-    }
-}
-
 void Stage::treeChanged() {
     m_orderStale = true;
     if (m_advancing) {
@@ -130,9 +118,14 @@ void Stage::runAdvanceEntries() {
         m_advanceEntries.clear();
         m_order.clear();
         if (m_root) {
-            noteEntries(*m_root);
+            noteOrder(*m_root);
         }
         m_orderStale = false;
+        for (Clip* clip : m_order) {
+            if (clip->m_enteredInAdvance) {
+                m_advanceEntries.push_back(Entered{clip, clip->m_entrySerial});
+            }
+        }
     }
     // Actions may remove clips, but nothing is destroyed before the tick's collect(): a removed
     // clip is only off stage, and runEntry() skips it. A large tree does not fit the caches:

@@ -139,8 +139,6 @@ private:
         std::uint64_t serial;
     };
 
-    [[nodiscard]] bool advancing() const { return m_advancing; }
-    [[nodiscard]] std::uint64_t tickSerial() const { return m_ticks; }
     /// Notes that the clip entered a frame, so that its action runs in turn.
     void noteEntry(Clip& clip, std::uint64_t serial);
     /// Notes a lookup of a name that `layout` places nowhere.
@@ -159,8 +157,6 @@ private:
     void advance();
     /// Appends the clip and the clips below it to the display order.
     void noteOrder(Clip& clip);
-    /// As noteOrder(), noting the frames entered in this advance step on the way.
-    void noteEntries(Clip& clip);
     /// A clip gained or lost a child: the display order is to be taken again, and an advance
     /// step under way takes its entries from the tree.
     void treeChanged();
