@@ -2,44 +2,46 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 namespace bw::app::check {
 
 namespace {
 
-std::uint64_t seedOf(const std::string& text) {
-    std::uint64_t value = 0;
+/// The whole text read as a T, or nothing when it is empty, not a number or has more after it.
+template <typename T>
+std::optional<T> exactly(const std::string& text) {
+    T value{};
     const auto* end = text.data() + text.size();
     const auto [stop, fault] = std::from_chars(text.data(), end, value);
     if (text.empty() || fault != std::errc() || stop != end) {
-        throw std::invalid_argument("--seed wants a whole number from 0 to 2^64-1, not \"" + text +
-                                    "\"");
+        return std::nullopt;
     }
     return value;
+}
+
+std::uint64_t seedOf(const std::string& text) {
+    if (const auto value = exactly<std::uint64_t>(text)) {
+        return *value;
+    }
+    throw std::invalid_argument("--seed wants a whole number from 0 to 2^64-1, not \"" + text +
+                                "\"");
 }
 
 double secondsOf(const std::string& text) {
-    double value = 0;
-    const auto* end = text.data() + text.size();
-    const auto [stop, fault] = std::from_chars(text.data(), end, value);
-    if (text.empty() || fault != std::errc() || stop != end || !std::isfinite(value) ||
-        value <= 0) {
-        throw std::invalid_argument("--seconds wants a number of seconds above 0, not \"" + text +
-                                    "\"");
+    if (const auto value = exactly<double>(text); value && std::isfinite(*value) && *value > 0) {
+        return *value;
     }
-    return value;
+    throw std::invalid_argument("--seconds wants a number of seconds above 0, not \"" + text +
+                                "\"");
 }
 
 int starsOf(const std::string& text) {
-    int value = 0;
-    const auto* end = text.data() + text.size();
-    const auto [stop, fault] = std::from_chars(text.data(), end, value);
-    if (text.empty() || fault != std::errc() || stop != end || value < 0 || value > 3) {
-        throw std::invalid_argument("--stars wants a whole number from 0 to 3, not \"" + text +
-                                    "\"");
+    if (const auto value = exactly<int>(text); value && *value >= 0 && *value <= 3) {
+        return *value;
     }
-    return value;
+    throw std::invalid_argument("--stars wants a whole number from 0 to 3, not \"" + text + "\"");
 }
 
 }  // namespace
