@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -41,8 +42,9 @@ fs::path busiestLayouts() {
 
 /// One frame of the showcase level in button mode, drawn with the art by the software renderer
 /// at 1080x1800 (a fullscreen phone-sized window). The textures are made in the first frame, as
-/// in the game; the frames measured only copy them.
-void DrawBusiestLevelAt1080x1800(benchmark::State& state) {
+/// in the game; the frames measured only copy them. With `climb`, the level is moved to that
+/// height first, where the sky of up high fades in over the sky below.
+void drawBusiest(benchmark::State& state, std::optional<double> climb) {
     const fs::path layoutsFolder = busiestLayouts();
     bw::runtime::LayoutLibrary layouts;
     layouts.loadFolder(layoutsFolder);
@@ -58,6 +60,9 @@ void DrawBusiestLevelAt1080x1800(benchmark::State& state) {
     stage.find("root").gotoAndStop("Level_1");
     for (int tick = 0; tick < 40; ++tick) {
         stage.tick();
+    }
+    if (climb) {
+        stage.find("playGame").setY(*climb);
     }
 
     SdlSurface target(SDL_CreateRGBSurfaceWithFormat(0, 1080, 1800, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -79,6 +84,17 @@ void DrawBusiestLevelAt1080x1800(benchmark::State& state) {
     state.counters["textures"] = static_cast<double>(drawing.artCache().size());
 }
 
+void DrawBusiestLevelAt1080x1800(benchmark::State& state) {
+    drawBusiest(state, std::nullopt);
+}
+
+/// Halfway up the fade of the level's sky (playGame from 470 to 1400): both skies drawn, the
+/// upper one blended at half its alpha.
+void DrawBusiestLevelSkyFadingAt1080x1800(benchmark::State& state) {
+    drawBusiest(state, 935);
+}
+
 BENCHMARK(DrawBusiestLevelAt1080x1800)->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawBusiestLevelSkyFadingAt1080x1800)->Unit(benchmark::kMillisecond);
 
 }  // namespace

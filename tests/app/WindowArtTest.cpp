@@ -267,6 +267,155 @@ TEST_F(StageArtTest, LargeArtNotDrawnForAWhileIsLetGoAndSmallArtStays) {
     EXPECT_EQ(errors.str(), "");
 }
 
+// A whole-stage drawing that paints two squares far apart, red near the top left and blue near
+// the bottom right, and nothing between them.
+constexpr const char* kSparse =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="480" height="800" viewBox="0 0 480 800">)"
+    R"(<rect x="20" y="20" width="40" height="40" fill="#ff0000"/>)"
+    R"(<rect x="400" y="700" width="40" height="40" fill="#0000ff"/></svg>)";
+
+class SparseArtTest : public StageArtTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SparseArtTest, LargeArtKeepsOnlyWhatItPaintsAndDrawsItInPlace) {
+    const bool flip = GetParam();
+    m_folder.write("sparse.svg", kSparse);
+    m_folder.manifest(
+        std::string(R"({"symbol": "Art", "file": "sparse.svg", "box": [0, 0, 480, 800],
+                                      "flip": )") +
+        (flip ? "true" : "false") + "}");
+    target(1080, 1800);
+    std::ostringstream errors;
+    StageRenderer renderer(*m_renderer, BW_FONT_FILE, ArtLibrary::load(m_folder.path(), errors),
+                           errors);
+    renderer.draw(*m_stage);
+    // Mirrored, the red square stands at 420-460 across and the blue one at 40-80.
+    const double red = flip ? 420 : 20;
+    const double blue = flip ? 40 : 400;
+    for (const double inside : {0.5, 20.0, 39.5}) {
+        EXPECT_EQ(at(red + inside, 20 + inside).r, 255) << inside;
+        EXPECT_EQ(at(blue + inside, 700 + inside).b, 255) << inside;
+    }
+    EXPECT_EQ(at(red - 0.5, 40).r, StageRenderer::kStageColour.r) << "nothing left of the square";
+    EXPECT_EQ(at(red + 40.5, 40).r, StageRenderer::kStageColour.r) << "nothing right of it";
+    EXPECT_EQ(at(blue + 20, 699.5).b, StageRenderer::kStageColour.b) << "nothing above the square";
+    EXPECT_EQ(at(240, 400).r, StageRenderer::kStageColour.r) << "nothing between them";
+    const std::size_t whole = std::size_t{1080} * 1800 * 4;
+    EXPECT_LT(renderer.artCache().bytes(), whole / 20) << "the empty bands are not kept";
+    EXPECT_EQ(errors.str(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Flips, SparseArtTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "mirrored" : "as_drawn"; });
+
+struct Clearing {
+    const char* name;
+    const char* file;
+    int height;
+    /// A pixel of the target and the colour that the frame must leave there.
+    int x;
+    int y;
+    SDL_Color colour;
+};
+
+class ClearingTest : public StageArtTest, public ::testing::WithParamInterface<Clearing> {};
+
+TEST_P(ClearingTest, NothingOfTheLastFrameShowsWhereTheBackgroundDoesNotCover) {
+    m_folder.write("sparse.svg", kSparse);
+    m_folder.manifest(std::string(R"({"symbol": "Art", "file": ")") + GetParam().file +
+                      R"(", "box": [0, 0, 480, 800]})");
+    target(480, GetParam().height);
+    std::ostringstream errors;
+    StageRenderer renderer(*m_renderer, BW_FONT_FILE, ArtLibrary::load(m_folder.path(), errors),
+                           errors);
+    renderer.draw(*m_stage);
+    SDL_FillRect(m_surface.get(), nullptr, SDL_MapRGB(m_surface->format, 255, 255, 255));
+    renderer.draw(*m_stage);
+    Uint32 value = 0;
+    std::memcpy(&value,
+                static_cast<const Uint8*>(m_surface->pixels) + GetParam().y * m_surface->pitch +
+                    GetParam().x * 4,
+                sizeof value);
+    SDL_Color colour{};
+    SDL_GetRGBA(value, m_surface->format, &colour.r, &colour.g, &colour.b, &colour.a);
+    EXPECT_EQ(colour.r, GetParam().colour.r);
+    EXPECT_EQ(colour.g, GetParam().colour.g);
+    EXPECT_EQ(colour.b, GetParam().colour.b);
+    EXPECT_EQ(errors.str(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Backgrounds, ClearingTest,
+    ::testing::Values(
+        Clearing{"opaque_over_everything", "square.svg", 800, 240, 400, {255, 0, 0, 255}},
+        Clearing{"opaque_between_bars", "square.svg", 900, 240, 10, StageRenderer::kBarColour},
+        Clearing{"see_through", "sparse.svg", 800, 240, 400, StageRenderer::kStageColour}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StageArtTest, OpaqueArtThatFadesIsBlendedAtItsAlphaOverWhatIsBelow) {
+    // Blue fades in over red as "named" moves down from 0 to 200.
+    m_folder.manifest(
+        R"({"symbol": "Art", "file": "square.svg", "box": [0, 0, 480, 800]},
+           {"symbol": "Art", "file": "blue.svg", "box": [0, 0, 480, 800],
+            "fade": {"clip": "named", "from": 0, "to": 200}})");
+    target(480, 800);
+    std::ostringstream errors;
+    StageRenderer renderer(*m_renderer, BW_FONT_FILE, ArtLibrary::load(m_folder.path(), errors),
+                           errors);
+    struct Case {
+        double y;
+        int red;
+        int blue;
+    };
+    for (const Case& step : {Case{0, 255, 0}, Case{50, 191, 64}, Case{100, 127, 128},
+                             Case{200, 0, 255}, Case{300, 0, 255}}) {
+        m_stage->find("named").setY(step.y);
+        renderer.draw(*m_stage);
+        const SDL_Color colour = at(240, 600);
+        EXPECT_NEAR(colour.r, step.red, 2) << step.y;
+        EXPECT_NEAR(colour.b, step.blue, 2) << step.y;
+        EXPECT_EQ(colour.g, 0) << step.y;
+    }
+    EXPECT_EQ(errors.str(), "");
+}
+
+TEST(ArtCacheFormatTest, MakesTexturesInTheFormatDrawnInto) {
+    // Into a surface of its own the renderer's first format is taken; into a window, the
+    // window's. Blended art keeps the colour channels' order and adds alpha; faded art has none.
+    SdlSurface surface(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888));
+    SdlRenderer intoSurface(SDL_CreateSoftwareRenderer(surface.get()));
+    std::ostringstream errors;
+    const ArtCache surfaceCache(*intoSurface, errors);
+    EXPECT_EQ(surfaceCache.formats().copied, SDL_PIXELFORMAT_ARGB8888);
+    EXPECT_EQ(surfaceCache.formats().blended, SDL_PIXELFORMAT_ARGB8888);
+    EXPECT_EQ(surfaceCache.formats().faded, SDL_PIXELFORMAT_RGB888);
+
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    {
+        const platform::native::SdlWindow window(
+            SDL_CreateWindow("art", 0, 0, 48, 80, SDL_WINDOW_HIDDEN));
+        ASSERT_TRUE(window) << SDL_GetError();
+        const SdlRenderer intoWindow(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+        ASSERT_TRUE(intoWindow) << SDL_GetError();
+        const ArtCache windowCache(*intoWindow, errors);
+        const Uint32 drawn = SDL_GetWindowPixelFormat(window.get());
+        EXPECT_EQ(windowCache.formats().copied, drawn);
+        SDL_PixelFormat* copied = SDL_AllocFormat(drawn);
+        SDL_PixelFormat* blended = SDL_AllocFormat(windowCache.formats().blended);
+        SDL_PixelFormat* faded = SDL_AllocFormat(windowCache.formats().faded);
+        for (const SDL_PixelFormat* format : {blended, faded}) {
+            EXPECT_EQ(format->Rmask, copied->Rmask);
+            EXPECT_EQ(format->Bmask, copied->Bmask);
+            EXPECT_EQ(format->BytesPerPixel, 4);
+        }
+        EXPECT_EQ(blended->Amask, 0xFF000000U);
+        EXPECT_EQ(faded->Amask, 0U);
+        SDL_FreeFormat(copied);
+        SDL_FreeFormat(blended);
+        SDL_FreeFormat(faded);
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 TEST_F(StageArtTest, AMissingArtFileLeavesItsObjectABoxWithOneLine) {
     m_folder.manifest(R"({"symbol": "Piece", "file": "gone.svg", "box": [0, 0, 40, 40]})");
     target(480, 800);

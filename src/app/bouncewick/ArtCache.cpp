@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 
 #include <SDL_image.h>
 
@@ -13,45 +14,162 @@ using platform::native::SdlTexture;
 
 namespace {
 
-/// Whether every pixel of the 32-bit surface is fully opaque, so that copying it over what is
-/// below gives what blending it would.
-bool fullyOpaque(SDL_Surface& surface) {
-    const Uint32 mask = surface.format->Amask;
-    if (surface.format->BytesPerPixel != 4 || mask == 0 || SDL_LockSurface(&surface) != 0) {
-        return false;
+/// The format the renderer writes: the window's, or for a renderer drawing into a surface of its
+/// own (which SDL does not tell), the first format it lists.
+Uint32 outputFormat(SDL_Renderer& renderer, const SDL_RendererInfo& info) {
+    if (SDL_Window* window = SDL_RenderGetWindow(&renderer)) {
+        if (const Uint32 format = SDL_GetWindowPixelFormat(window);
+            format != SDL_PIXELFORMAT_UNKNOWN) {
+            return format;
+        }
     }
+    return info.num_texture_formats > 0 ? info.texture_formats[0]
+                                        : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
+}
+
+bool takes(const SDL_RendererInfo& info, Uint32 format) {
+    const auto* end = info.texture_formats + info.num_texture_formats;
+    return std::find(info.texture_formats, end, format) != end;
+}
+
+/// The 32-bit format with the output's colour channels and the given alpha mask, when the
+/// renderer takes textures in it.
+std::optional<Uint32> withAlpha(Uint32 output, Uint32 alphaMask, const SDL_RendererInfo& info) {
+    int bits = 0;
+    Uint32 red = 0;
+    Uint32 green = 0;
+    Uint32 blue = 0;
+    Uint32 alpha = 0;
+    // Four bytes a pixel with eight bits a colour, the alpha byte used or not (RGB888 counts 24).
+    if (SDL_BYTESPERPIXEL(output) != 4 ||
+        SDL_PixelFormatEnumToMasks(output, &bits, &red, &green, &blue, &alpha) == SDL_FALSE ||
+        (red | green | blue) != 0x00FFFFFFU) {
+        return std::nullopt;
+    }
+    const Uint32 format = SDL_MasksToPixelFormatEnum(32, red, green, blue, alphaMask);
+    if (format == SDL_PIXELFORMAT_UNKNOWN || !takes(info, format)) {
+        return std::nullopt;
+    }
+    return format;
+}
+
+ArtCache::Formats formatsFor(SDL_Renderer& renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(&renderer, &info) != 0) {
+        return {};
+    }
+    const Uint32 output = outputFormat(renderer, info);
+    ArtCache::Formats formats;
+    formats.blended = withAlpha(output, 0xFF000000U, info).value_or(SDL_PIXELFORMAT_ARGB8888);
+    formats.faded = withAlpha(output, 0, info).value_or(SDL_PIXELFORMAT_RGB888);
+    formats.copied =
+        takes(info, output) && SDL_BYTESPERPIXEL(output) == 4 ? output : formats.blended;
+    return formats;
+}
+
+/// A part of a 32-bit surface with alpha: its rows [top, bottom), the columns that hold a pixel
+/// that is not fully transparent, and whether all of those are fully opaque.
+struct Band {
+    int top = 0;
+    int bottom = 0;
+    int left = 0;
+    int right = 0;
     bool opaque = true;
-    for (int row = 0; row < surface.h && opaque; ++row) {
-        const auto* pixels =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) +
-                                            static_cast<std::ptrdiff_t>(row) * surface.pitch);
-        opaque = std::all_of(pixels, pixels + surface.w,
-                             [mask](Uint32 pixel) { return (pixel & mask) == mask; });
+
+    [[nodiscard]] bool empty() const { return left >= right; }
+    [[nodiscard]] bool joins(const Band& next) const {
+        return next.top == bottom && next.left == left && next.right == right &&
+               next.opaque == opaque;
+    }
+};
+
+Uint32* row(const SDL_Surface& surface, int y) {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) +
+                                     static_cast<std::ptrdiff_t>(y) * surface.pitch);
+}
+
+Band measureBand(const SDL_Surface& surface, int top, int bottom) {
+    const Uint32 mask = surface.format->Amask;
+    Band band{top, bottom, surface.w, 0, true};
+    for (int y = top; y < bottom; ++y) {
+        const Uint32* pixels = row(surface, y);
+        for (int x = 0; x < surface.w; ++x) {
+            if ((pixels[x] & mask) != 0) {
+                band.left = std::min(band.left, x);
+                band.right = std::max(band.right, x + 1);
+            }
+        }
+    }
+    for (int y = top; y < bottom && band.opaque && !band.empty(); ++y) {
+        const Uint32* pixels = row(surface, y);
+        band.opaque = std::all_of(pixels + band.left, pixels + band.right,
+                                  [mask](Uint32 pixel) { return (pixel & mask) == mask; });
+    }
+    return band;
+}
+
+/// Turns the 32-bit surface's pixels left for right, so that mirrored art is drawn with a plain
+/// copy.
+void mirror(SDL_Surface& surface) {
+    if (SDL_LockSurface(&surface) != 0) {
+        return;
+    }
+    for (int y = 0; y < surface.h; ++y) {
+        Uint32* pixels = row(surface, y);
+        std::reverse(pixels, pixels + surface.w);
     }
     SDL_UnlockSurface(&surface);
-    return opaque;
+}
+
+/// The surface cut into bands of `rows` rows, each narrowed to what it paints; bands that paint
+/// nothing are left out and neighbours alike in columns and opacity are joined.
+std::vector<Band> cutIntoBands(const SDL_Surface& surface, int rows) {
+    std::vector<Band> bands;
+    for (int top = 0; top < surface.h; top += rows) {
+        const Band band = measureBand(surface, top, std::min(surface.h, top + rows));
+        if (band.empty()) {
+            continue;
+        }
+        if (!bands.empty() && bands.back().joins(band)) {
+            bands.back().bottom = band.bottom;
+        } else {
+            bands.push_back(band);
+        }
+    }
+    return bands;
 }
 
 }  // namespace
 
 ArtCache::ArtCache(SDL_Renderer& renderer, std::ostream& errors)
-    : m_renderer(renderer), m_errors(errors) {}
+    : m_renderer(renderer), m_errors(errors), m_formats(formatsFor(renderer)) {}
 
 void ArtCache::setScale(double scale) {
     if (scale <= 0 || scale == m_scale) {
         return;
     }
     m_scale = scale;
-    m_textures.clear();
+    m_kept.clear();
 }
 
-SDL_Texture* ArtCache::get(const ArtEntry& entry) {
+std::size_t ArtCache::bytes() const {
+    std::size_t total = 0;
+    for (const auto& [key, kept] : m_kept) {
+        for (const Piece& piece : kept.art.pieces) {
+            total +=
+                static_cast<std::size_t>(piece.area.w) * static_cast<std::size_t>(piece.area.h) * 4;
+        }
+    }
+    return total;
+}
+
+const ArtCache::Art* ArtCache::get(const ArtEntry& entry, Form form) {
     if (entry.drawsNothing() || m_failed.contains(&entry)) {
         return nullptr;
     }
-    if (const auto found = m_textures.find(&entry); found != m_textures.end()) {
+    if (const auto found = m_kept.find({&entry, form}); found != m_kept.end()) {
         found->second.lastFrame = m_frame;
-        return found->second.texture.get();
+        return &found->second.art;
     }
     const int width = std::max(1, static_cast<int>(std::lround(entry.box.width() * m_scale)));
     const int height = std::max(1, static_cast<int>(std::lround(entry.box.height() * m_scale)));
@@ -61,26 +179,82 @@ SDL_Texture* ArtCache::get(const ArtEntry& entry) {
     if (source) {
         SDL_RWclose(source);
     }
-    SdlTexture texture(surface ? SDL_CreateTextureFromSurface(&m_renderer, surface.get())
-                               : nullptr);
-    if (!texture) {
+    if (surface && (surface->format->BytesPerPixel != 4 || surface->format->Amask == 0)) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    }
+    if (surface && entry.flip) {
+        mirror(*surface);
+    }
+    // The rasteriser keeps the drawing's proportions, so the surface may be smaller than asked
+    // for; its pieces are stretched over the box when drawn.
+    Art art{surface ? surface->w : width, surface ? surface->h : height, {}};
+    if (!surface || !makePieces(entry, *surface, form, art)) {
         m_errors << "bouncewick: cannot rasterise " << entry.file.string() << " at " << width << "x"
                  << height << " (" << SDL_GetError() << "); drawing its box instead\n";
         m_failed.insert(&entry);
         return nullptr;
     }
-    // Opaque art (a sky) is copied rather than blended: the same pixels, for much less work. Art
-    // that fades is blended whatever it holds, as its alpha is set when it is drawn.
-    const bool copied = !entry.fade && fullyOpaque(*surface);
-    SDL_SetTextureBlendMode(texture.get(), copied ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    const auto bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
-    return m_textures.emplace(&entry, Kept{std::move(texture), bytes, m_frame})
-        .first->second.texture.get();
+    const auto bytes =
+        static_cast<std::size_t>(art.width) * static_cast<std::size_t>(art.height) * 4;
+    return &m_kept.emplace(std::pair{&entry, form}, Kept{std::move(art), bytes, m_frame})
+                .first->second.art;
+}
+
+bool ArtCache::makePieces(const ArtEntry& entry, SDL_Surface& surface, Form form, Art& art) {
+    if (SDL_LockSurface(&surface) != 0) {
+        return false;
+    }
+    const bool cut = form == Form::Pieces && static_cast<std::size_t>(surface.w) *
+                                                     static_cast<std::size_t>(surface.h) * 4 >=
+                                                 kLargeTextureBytes;
+    std::vector<Band> bands;
+    if (cut) {
+        bands = cutIntoBands(surface, kBandRows);
+    } else {
+        Band whole = measureBand(surface, 0, surface.h);
+        whole.opaque = whole.opaque && whole.left == 0 && whole.right == surface.w;
+        whole.left = 0;
+        whole.right = surface.w;
+        bands.push_back(whole);
+    }
+    bool made = true;
+    for (const Band& band : bands) {
+        const SDL_Rect area{band.left, band.top, band.right - band.left, band.bottom - band.top};
+        // Opaque art that fades is blended through its alpha modulation alone, which the blitter
+        // does quickly only for a source without an alpha channel; opaque art that does not fade
+        // is copied, quickest in the very format drawn into.
+        const Uint32 format = !band.opaque ? m_formats.blended
+                              : entry.fade ? m_formats.faded
+                                           : m_formats.copied;
+        // Converted straight into the texture's pixels, so that the art is never held twice over.
+        SdlTexture texture(
+            SDL_CreateTexture(&m_renderer, format, SDL_TEXTUREACCESS_STREAMING, area.w, area.h));
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (!texture || SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) != 0) {
+            made = false;
+            break;
+        }
+        const auto* from = static_cast<const Uint8*>(surface.pixels) +
+                           static_cast<std::ptrdiff_t>(area.y) * surface.pitch + area.x * 4;
+        const int converted = SDL_ConvertPixels(area.w, area.h, surface.format->format, from,
+                                                surface.pitch, format, pixels, pitch);
+        SDL_UnlockTexture(texture.get());
+        if (converted != 0) {
+            made = false;
+            break;
+        }
+        SDL_SetTextureBlendMode(texture.get(),
+                                band.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        art.pieces.push_back(Piece{std::move(texture), area, band.opaque});
+    }
+    SDL_UnlockSurface(&surface);
+    return made;
 }
 
 void ArtCache::endFrame() {
     ++m_frame;
-    std::erase_if(m_textures, [this](const auto& kept) {
+    std::erase_if(m_kept, [this](const auto& kept) {
         return kept.second.bytes >= kLargeTextureBytes &&
                kept.second.lastFrame + kKeepFrames < m_frame;
     });

@@ -5,6 +5,8 @@
 #include <map>
 #include <ostream>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include <SDL.h>
 
@@ -17,40 +19,79 @@ namespace bw::app {
 /// scale so that nothing is scaled up. A texture is made on its first use and kept until the scale
 /// changes; art that cannot be rasterised is reported once and gives no texture, so its object is
 /// drawn as a box.
+///
+/// Textures are made in the pixel format the renderer draws into, so that copying one is a plain
+/// copy of rows and blending one takes the blitter's quick path. Large art is kept as the pieces
+/// that hold something: bands of kBandRows rows cut to their painted columns, fully transparent
+/// bands left out, so that a sky's scattered clouds neither take the memory of a whole screen nor
+/// cost a blend of it. A piece that is fully opaque is copied instead of blended.
 class ArtCache {
 public:
+    /// A part of the art, in the art's own pixels.
+    struct Piece {
+        platform::native::SdlTexture texture;
+        SDL_Rect area{};
+        /// Every pixel of it is fully opaque.
+        bool opaque = false;
+    };
+    /// One art entry rasterised: its size in pixels and the pieces that cover what it paints.
+    struct Art {
+        int width = 0;
+        int height = 0;
+        std::vector<Piece> pieces;
+    };
+    /// Whether the art is to be kept whole (one piece over all of it, for art drawn in slices) or
+    /// may be cut into pieces.
+    enum class Form { Pieces, Whole };
+
     ArtCache(SDL_Renderer& renderer, std::ostream& errors);
 
     /// Sets the window pixels per stage pixel; a new scale drops every texture.
     void setScale(double scale);
     [[nodiscard]] double scale() const { return m_scale; }
 
-    /// The texture of the entry's art at its box times the scale; null when it cannot be made.
-    [[nodiscard]] SDL_Texture* get(const ArtEntry& entry);
+    /// The entry's art at its box times the scale; null when it cannot be made.
+    [[nodiscard]] const Art* get(const ArtEntry& entry, Form form = Form::Pieces);
 
-    /// Ends a frame: a large texture (a screen's background, kLargeTextureBytes or more) that no
-    /// frame has asked for in the last kKeepFrames frames is let go, so that the screens left
+    /// Ends a frame: large art (a screen's background, kLargeTextureBytes or more when whole) that
+    /// no frame has asked for in the last kKeepFrames frames is let go, so that the screens left
     /// behind do not keep their art; it is rasterised again when it is drawn again. Small art
     /// stays.
     void endFrame();
     static constexpr std::size_t kLargeTextureBytes = std::size_t{512} * 1024;
     static constexpr std::uint64_t kKeepFrames = 150;
+    /// The height of the bands large art is cut into, in window pixels.
+    static constexpr int kBandRows = 32;
 
-    /// How many textures are kept.
-    [[nodiscard]] std::size_t size() const { return m_textures.size(); }
+    /// How many pieces of art are kept.
+    [[nodiscard]] std::size_t size() const { return m_kept.size(); }
+    /// How many bytes of texture the kept art holds.
+    [[nodiscard]] std::size_t bytes() const;
     /// How many SVG rasterisations have run, all told.
     [[nodiscard]] std::size_t rasterisations() const { return m_rasterisations; }
 
+    /// The pixel formats textures are made in: art copied over what is below, art blended with
+    /// its alpha, and opaque art blended at a see-through alpha (no alpha channel of its own).
+    struct Formats {
+        Uint32 copied = SDL_PIXELFORMAT_ARGB8888;
+        Uint32 blended = SDL_PIXELFORMAT_ARGB8888;
+        Uint32 faded = SDL_PIXELFORMAT_RGB888;
+    };
+    [[nodiscard]] const Formats& formats() const { return m_formats; }
+
 private:
+    [[nodiscard]] bool makePieces(const ArtEntry& entry, SDL_Surface& surface, Form form, Art& art);
+
     SDL_Renderer& m_renderer;
     std::ostream& m_errors;
+    Formats m_formats;
     double m_scale = 1;
     struct Kept {
-        platform::native::SdlTexture texture;
+        Art art;
         std::size_t bytes = 0;
         std::uint64_t lastFrame = 0;
     };
-    std::map<const ArtEntry*, Kept> m_textures;
+    std::map<std::pair<const ArtEntry*, Form>, Kept> m_kept;
     std::uint64_t m_frame = 0;
     std::set<const ArtEntry*> m_failed;
     std::size_t m_rasterisations = 0;

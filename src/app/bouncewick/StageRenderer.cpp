@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/StageSize.h"
+#include "runtime/Clip.h"
 #include "runtime/DisplayObject.h"
 #include "runtime/Stage.h"
 #include "runtime/TextField.h"
@@ -55,16 +56,52 @@ void StageRenderer::draw(const runtime::Stage& stage) {
     if (m_artTexts) {
         m_artTexts->setScale(scale);
     }
-    SDL_SetRenderDrawColor(&m_renderer, kBarColour.r, kBarColour.g, kBarColour.b, kBarColour.a);
-    SDL_RenderClear(&m_renderer);
-    fill(runtime::Rect::fromSize(0, 0, platform::kStageWidth, platform::kStageHeight),
-         kStageColour);
+    // Under an opaque sky over the whole window, clearing would only be painted over.
+    if (!(opaqueBackground(stage) && fillsOutput(scale))) {
+        SDL_SetRenderDrawColor(&m_renderer, kBarColour.r, kBarColour.g, kBarColour.b, kBarColour.a);
+        SDL_RenderClear(&m_renderer);
+        fill(runtime::Rect::fromSize(0, 0, platform::kStageWidth, platform::kStageHeight),
+             kStageColour);
+    }
     stage.forEach([this, &stage](runtime::DisplayObject& object) { drawObject(stage, object); });
     m_artCache.endFrame();
     m_texts.endFrame();
     if (m_artTexts) {
         m_artTexts->endFrame();
     }
+}
+
+bool StageRenderer::opaqueBackground(const runtime::Stage& stage) {
+    const runtime::Clip* root = stage.root();
+    if (m_boxes || m_art.empty() || !root || !root->shownOnStage()) {
+        return false;
+    }
+    const auto entries = m_art.find(*root);
+    if (entries.empty()) {
+        return false;
+    }
+    const ArtEntry& first = *entries.front();
+    if (first.drawsNothing() || first.fade || first.scroll) {
+        return false;
+    }
+    const runtime::Rect box = first.box.moved(root->stageX(), root->stageY());
+    if (box.left > 0 || box.top > 0 || box.right < platform::kStageWidth ||
+        box.bottom < platform::kStageHeight) {
+        return false;
+    }
+    const ArtCache::Art* art = m_artCache.get(first);
+    return art && art->pieces.size() == 1 && art->pieces.front().opaque &&
+           art->pieces.front().area.w == art->width && art->pieces.front().area.h == art->height;
+}
+
+bool StageRenderer::fillsOutput(double scale) const {
+    int width = 0;
+    int height = 0;
+    if (SDL_GetRendererOutputSize(&m_renderer, &width, &height) != 0) {
+        return false;
+    }
+    return std::lround(platform::kStageWidth * scale) >= width &&
+           std::lround(platform::kStageHeight * scale) >= height;
 }
 
 void StageRenderer::drawPanel(const std::vector<std::string>& lines) {
@@ -137,8 +174,10 @@ bool StageRenderer::drawArt(const runtime::Stage& stage, runtime::DisplayObject&
         if (entry->drawsNothing()) {
             continue;
         }
-        SDL_Texture* texture = m_artCache.get(*entry);
-        if (!texture) {
+        const bool sliced = button && object.symbol().empty();
+        const ArtCache::Art* art =
+            m_artCache.get(*entry, sliced ? ArtCache::Form::Whole : ArtCache::Form::Pieces);
+        if (!art) {
             return false;
         }
         Uint8 alpha = 255;
@@ -150,15 +189,15 @@ bool StageRenderer::drawArt(const runtime::Stage& stage, runtime::DisplayObject&
                 continue;
             }
         }
-        SDL_SetTextureAlphaMod(texture, alpha);
-        if (button && object.symbol().empty()) {
+        if (sliced) {
             if (const auto box = object.ownBounds()) {
-                drawSliced(*texture, *entry, *box);
+                SDL_Texture& texture = *art->pieces.front().texture;
+                SDL_SetTextureAlphaMod(&texture, alpha);
+                drawSliced(texture, *entry, *box);
             }
             continue;
         }
         const runtime::Rect box = entry->box.moved(object.stageX(), object.stageY());
-        const SDL_RendererFlip flip = entry->flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
         if (entry->scroll) {
             // A strip that repeats downward: two copies cover the box wherever the offset is.
             const double height = box.height();
@@ -168,13 +207,11 @@ bool StageRenderer::drawArt(const runtime::Stage& stage, runtime::DisplayObject&
                 offset += height;
             }
             for (const double shift : {offset - height, offset}) {
-                const SDL_FRect target = snapped(box.moved(0, shift));
-                SDL_RenderCopyExF(&m_renderer, texture, nullptr, &target, 0, nullptr, flip);
+                drawPieces(*art, box.moved(0, shift), alpha);
             }
             continue;
         }
-        const SDL_FRect target = snapped(box);
-        SDL_RenderCopyExF(&m_renderer, texture, nullptr, &target, 0, nullptr, flip);
+        drawPieces(*art, box, alpha);
     }
     const auto written = std::find_if(entries.begin(), entries.end(),
                                       [](const ArtEntry* entry) { return entry->caption; });
@@ -213,6 +250,37 @@ void StageRenderer::drawSliced(SDL_Texture& texture, const ArtEntry& entry,
                 snapped({columns[column], rows[row], columns[column + 1], rows[row + 1]});
             SDL_RenderCopyF(&m_renderer, &texture, &from, &to);
         }
+    }
+}
+
+void StageRenderer::drawPieces(const ArtCache::Art& art, const runtime::Rect& box, Uint8 alpha) {
+    const double scale = m_artCache.scale();
+    // The box in window pixels, its edges on whole pixels as snapped() puts them; each piece
+    // takes its share of it, so that pieces meet without a seam.
+    const double left = std::round(box.left * scale);
+    const double top = std::round(box.top * scale);
+    const double width = std::round(box.right * scale) - left;
+    const double height = std::round(box.bottom * scale) - top;
+    const auto across = [&](int x) { return left + std::round(x * width / art.width); };
+    const auto down = [&](int y) { return top + std::round(y * height / art.height); };
+    // The software renderer cuts stage coordinates times the scale to whole pixels towards zero:
+    // a hair away from zero keeps a rounding error from moving a piece a pixel.
+    constexpr double kHair = 1.0 / 64;
+    const auto stageUnits = [scale](double pixels) {
+        return static_cast<float>((pixels + (pixels < 0 ? -kHair : kHair)) / scale);
+    };
+    for (const ArtCache::Piece& piece : art.pieces) {
+        const int x = piece.area.x;
+        const double pieceLeft = across(x);
+        const double pieceTop = down(piece.area.y);
+        const SDL_FRect target{stageUnits(pieceLeft), stageUnits(pieceTop),
+                               stageUnits(across(x + piece.area.w) - pieceLeft),
+                               stageUnits(down(piece.area.y + piece.area.h) - pieceTop)};
+        SDL_Texture* texture = piece.texture.get();
+        SDL_SetTextureAlphaMod(texture, alpha);
+        SDL_SetTextureBlendMode(
+            texture, piece.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderCopyF(&m_renderer, texture, nullptr, &target);
     }
 }
 

@@ -73,7 +73,8 @@ public:
     [[nodiscard]] const ArtCache& artCache() const { return m_artCache; }
 
     /// Clears the whole target to the bar colour, the stage to the stage colour, and draws the
-    /// stage's objects.
+    /// stage's objects; when the root's first art is opaque and covers the whole target, it is
+    /// drawn over what the last frame left instead.
     void draw(const runtime::Stage& stage);
 
     /// Draws the keyboard's focus frame around `box` (stage coordinates), over what draw() drew,
@@ -89,6 +90,10 @@ public:
     [[nodiscard]] static runtime::Rect panelBox(std::size_t lineCount);
 
 private:
+    /// Whether the first art drawn, the root's, is opaque and covers the whole stage.
+    [[nodiscard]] bool opaqueBackground(const runtime::Stage& stage);
+    /// Whether the stage at `scale` covers the whole target, leaving no bars beside it.
+    [[nodiscard]] bool fillsOutput(double scale) const;
     void drawObject(const runtime::Stage& stage, runtime::DisplayObject& object);
     void drawBox(runtime::DisplayObject& object);
     /// Draws the object's art; false when some of it has no texture, so that the box stands in.
@@ -96,6 +101,8 @@ private:
                  const std::vector<const ArtEntry*>& entries);
     /// Draws the texture stretched over `box` keeping the corners of `slice` stage pixels whole.
     void drawSliced(SDL_Texture& texture, const ArtEntry& entry, const runtime::Rect& box);
+    /// Draws the art's pieces over `box` (stage coordinates) at `alpha`.
+    void drawPieces(const ArtCache::Art& art, const runtime::Rect& box, Uint8 alpha);
     /// Draws `text` fitted inside `box`, centred, in the art's style.
     void drawArtText(const std::string& text, const runtime::Rect& box);
     /// The stage box snapped to whole window pixels, so that art is copied pixel for pixel.
