@@ -374,7 +374,16 @@ TEST_F(StageArtTest, OpaqueArtThatFadesIsBlendedAtItsAlphaOverWhatIsBelow) {
         EXPECT_NEAR(colour.r, step.red, 2) << step.y;
         EXPECT_NEAR(colour.b, step.blue, 2) << step.y;
         EXPECT_EQ(colour.g, 0) << step.y;
+        if (step.y == 0) {
+            EXPECT_EQ(renderer.artCache().rasterisations(), 1u) << "faded out: not rasterised yet";
+        }
     }
+    // Fully faded in, the blue covers the red, which is no longer drawn and so let go.
+    for (std::uint64_t frame = 0; frame <= ArtCache::kKeepFrames; ++frame) {
+        renderer.draw(*m_stage);
+    }
+    EXPECT_EQ(renderer.artCache().size(), 1u);
+    EXPECT_EQ(at(240, 600).b, 255);
     EXPECT_EQ(errors.str(), "");
 }
 

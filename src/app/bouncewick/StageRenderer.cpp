@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "platform/StageSize.h"
@@ -76,22 +77,41 @@ bool StageRenderer::opaqueBackground(const runtime::Stage& stage) {
     if (m_boxes || m_art.empty() || !root || !root->shownOnStage()) {
         return false;
     }
-    const auto entries = m_art.find(*root);
-    if (entries.empty()) {
-        return false;
+    return coveringEntry(stage, *root, m_art.find(*root)).has_value();
+}
+
+std::optional<std::size_t> StageRenderer::coveringEntry(
+    const runtime::Stage& stage, const runtime::DisplayObject& object,
+    const std::vector<const ArtEntry*>& entries) {
+    if (object.kind() == runtime::ChildKind::Button) {
+        return std::nullopt;
     }
-    const ArtEntry& first = *entries.front();
-    if (first.drawsNothing() || first.fade || first.scroll) {
-        return false;
+    for (std::size_t index = entries.size(); index-- > 0;) {
+        const ArtEntry& entry = *entries[index];
+        if (entry.drawsNothing() || entry.scroll || alphaOf(stage, entry) != 255) {
+            continue;
+        }
+        const runtime::Rect box = entry.box.moved(object.stageX(), object.stageY());
+        if (box.left > 0 || box.top > 0 || box.right < platform::kStageWidth ||
+            box.bottom < platform::kStageHeight) {
+            continue;
+        }
+        const ArtCache::Art* art = m_artCache.get(entry);
+        if (art && art->pieces.size() == 1 && art->pieces.front().opaque &&
+            art->pieces.front().area.w == art->width && art->pieces.front().area.h == art->height) {
+            return index;
+        }
     }
-    const runtime::Rect box = first.box.moved(root->stageX(), root->stageY());
-    if (box.left > 0 || box.top > 0 || box.right < platform::kStageWidth ||
-        box.bottom < platform::kStageHeight) {
-        return false;
+    return std::nullopt;
+}
+
+Uint8 StageRenderer::alphaOf(const runtime::Stage& stage, const ArtEntry& entry) {
+    if (!entry.fade) {
+        return 255;
     }
-    const ArtCache::Art* art = m_artCache.get(first);
-    return art && art->pieces.size() == 1 && art->pieces.front().opaque &&
-           art->pieces.front().area.w == art->width && art->pieces.front().area.h == art->height;
+    const double y = stage.find(entry.fade->clip).y();
+    const double part = (y - entry.fade->from) / (entry.fade->to - entry.fade->from);
+    return static_cast<Uint8>(std::lround(255 * std::clamp(part, 0.0, 1.0)));
 }
 
 bool StageRenderer::fillsOutput(double scale) const {
@@ -170,24 +190,24 @@ void StageRenderer::drawBox(runtime::DisplayObject& object) {
 bool StageRenderer::drawArt(const runtime::Stage& stage, runtime::DisplayObject& object,
                             const std::vector<const ArtEntry*>& entries) {
     const bool button = object.kind() == runtime::ChildKind::Button;
-    for (const ArtEntry* entry : entries) {
+    const bool sliced = button && object.symbol().empty();
+    // What lies under an opaque layer over the whole stage is not drawn, and so not kept either
+    // once it has been out of sight a while.
+    const std::size_t first = coveringEntry(stage, object, entries).value_or(0);
+    for (std::size_t index = first; index < entries.size(); ++index) {
+        const ArtEntry* entry = entries[index];
         if (entry->drawsNothing()) {
             continue;
         }
-        const bool sliced = button && object.symbol().empty();
+        // Art faded out is not rasterised until it shows.
+        const Uint8 alpha = alphaOf(stage, *entry);
+        if (alpha == 0) {
+            continue;
+        }
         const ArtCache::Art* art =
             m_artCache.get(*entry, sliced ? ArtCache::Form::Whole : ArtCache::Form::Pieces);
         if (!art) {
             return false;
-        }
-        Uint8 alpha = 255;
-        if (entry->fade) {
-            const double y = stage.find(entry->fade->clip).y();
-            const double part = (y - entry->fade->from) / (entry->fade->to - entry->fade->from);
-            alpha = static_cast<Uint8>(std::lround(255 * std::clamp(part, 0.0, 1.0)));
-            if (alpha == 0) {
-                continue;
-            }
         }
         if (sliced) {
             if (const auto box = object.ownBounds()) {

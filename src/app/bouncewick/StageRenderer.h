@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -92,6 +93,13 @@ public:
 private:
     /// Whether the first art drawn, the root's, is opaque and covers the whole stage.
     [[nodiscard]] bool opaqueBackground(const runtime::Stage& stage);
+    /// The last of the object's entries that is opaque and covers the whole stage as it is now,
+    /// hiding every entry before it.
+    [[nodiscard]] std::optional<std::size_t> coveringEntry(
+        const runtime::Stage& stage, const runtime::DisplayObject& object,
+        const std::vector<const ArtEntry*>& entries);
+    /// The alpha the entry is drawn at now: 255, or for art that fades, by its clip's height.
+    [[nodiscard]] static Uint8 alphaOf(const runtime::Stage& stage, const ArtEntry& entry);
     /// Whether the stage at `scale` covers the whole target, leaving no bars beside it.
     [[nodiscard]] bool fillsOutput(double scale) const;
     void drawObject(const runtime::Stage& stage, runtime::DisplayObject& object);
