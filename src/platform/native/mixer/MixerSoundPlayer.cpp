@@ -14,7 +14,7 @@ constexpr int kOutputChannels = 2;
 constexpr int kChunkSize = 1024;
 constexpr int kFirstChannels = 16;
 /// Decoded sounds from this size on (about six seconds) are music: kept only while they play once
-/// another long one is decoded.
+/// another sound is decoded.
 constexpr Uint32 kLongSoundBytes = 1U << 20;
 
 }  // namespace
@@ -65,6 +65,8 @@ struct MixerSoundPlayer::State {
         if (std::find(unreadable.begin(), unreadable.end(), asset) != unreadable.end()) {
             return nullptr;
         }
+        // Before decoding, so that two pieces of music are never held at once.
+        releaseIdleLongSounds();
         const auto file = folder / (asset + ".ogg");
         SDL_RWops* source = SDL_RWFromFile(file.string().c_str(), "rb");
         MixChunk loaded(source ? Mix_LoadWAV_RW(source, 1) : nullptr);
@@ -73,9 +75,6 @@ struct MixerSoundPlayer::State {
                       "); it stays silent");
             unreadable.push_back(asset);
             return nullptr;
-        }
-        if (loaded->alen >= kLongSoundBytes) {
-            releaseIdleLongSounds();
         }
         return chunks.emplace(asset, std::move(loaded)).first->second.get();
     }

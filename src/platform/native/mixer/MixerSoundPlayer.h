@@ -25,7 +25,7 @@ using MixChunk = std::unique_ptr<Mix_Chunk, MixChunkDeleter>;
 /// channel of its own (more channels are allocated as they are needed, so any number of sounds
 /// play together); each asset is read and decoded once, at the first sound made of it, and kept
 /// while the device stays open, except that a long sound (music, a megabyte or more decoded) that
-/// no channel plays is let go when another long one is decoded, and decoded again when asked for.
+/// no channel plays is let go before another sound is decoded, and decoded again when asked for.
 ///
 /// Without an audio device (none present, a broken or unknown driver) the player logs one line
 /// and every sound is silent. When the device is removed while playing, everything falls silent
