@@ -4,8 +4,11 @@
 #include <cmath>
 #include <cstddef>
 #include <optional>
+#include <string_view>
 
 #include <SDL_image.h>
+
+#include "app/bouncewick/SvgRoot.h"
 
 namespace bw::app {
 
@@ -88,12 +91,13 @@ Uint32* row(const SDL_Surface& surface, int y) {
                                      static_cast<std::ptrdiff_t>(y) * surface.pitch);
 }
 
-Band measureBand(const SDL_Surface& surface, int top, int bottom) {
+/// The band of rows [top, bottom) of the surface's first `width` columns.
+Band measureBand(const SDL_Surface& surface, int width, int top, int bottom) {
     const Uint32 mask = surface.format->Amask;
-    Band band{top, bottom, surface.w, 0, true};
+    Band band{top, bottom, width, 0, true};
     for (int y = top; y < bottom; ++y) {
         const Uint32* pixels = row(surface, y);
-        for (int x = 0; x < surface.w; ++x) {
+        for (int x = 0; x < width; ++x) {
             if ((pixels[x] & mask) != 0) {
                 band.left = std::min(band.left, x);
                 band.right = std::max(band.right, x + 1);
@@ -108,25 +112,26 @@ Band measureBand(const SDL_Surface& surface, int top, int bottom) {
     return band;
 }
 
-/// Turns the 32-bit surface's pixels left for right, so that mirrored art is drawn with a plain
-/// copy.
-void mirror(SDL_Surface& surface) {
+/// Turns the first `width` columns of the 32-bit surface left for right, so that mirrored art is
+/// drawn with a plain copy.
+void mirror(SDL_Surface& surface, int width) {
     if (SDL_LockSurface(&surface) != 0) {
         return;
     }
     for (int y = 0; y < surface.h; ++y) {
         Uint32* pixels = row(surface, y);
-        std::reverse(pixels, pixels + surface.w);
+        std::reverse(pixels, pixels + width);
     }
     SDL_UnlockSurface(&surface);
 }
 
-/// The surface cut into bands of `rows` rows, each narrowed to what it paints; bands that paint
-/// nothing are left out and neighbours alike in columns and opacity are joined.
-std::vector<Band> cutIntoBands(const SDL_Surface& surface, int rows) {
+/// The surface's first `width` columns and `height` rows cut into bands of `rows` rows, each
+/// narrowed to what it paints; bands that paint nothing are left out and neighbours alike in
+/// columns and opacity are joined.
+std::vector<Band> cutIntoBands(const SDL_Surface& surface, int width, int height, int rows) {
     std::vector<Band> bands;
-    for (int top = 0; top < surface.h; top += rows) {
-        const Band band = measureBand(surface, top, std::min(surface.h, top + rows));
+    for (int top = 0; top < height; top += rows) {
+        const Band band = measureBand(surface, width, top, std::min(height, top + rows));
         if (band.empty()) {
             continue;
         }
@@ -137,6 +142,20 @@ std::vector<Band> cutIntoBands(const SDL_Surface& surface, int rows) {
         }
     }
     return bands;
+}
+
+/// The SVG text rasterised at the size (the rasteriser keeps the drawing's proportions, so the
+/// surface may be smaller than asked for), as a 32-bit surface with alpha; null when it cannot be.
+SdlSurface rasterise(std::string_view svg, int width, int height) {
+    SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    SdlSurface surface(source ? IMG_LoadSizedSVG_RW(source, width, height) : nullptr);
+    if (source) {
+        SDL_RWclose(source);
+    }
+    if (surface && (surface->format->BytesPerPixel != 4 || surface->format->Amask == 0)) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    }
+    return surface;
 }
 
 }  // namespace
@@ -174,21 +193,14 @@ const ArtCache::Art* ArtCache::get(const ArtEntry& entry, Form form) {
     const int width = std::max(1, static_cast<int>(std::lround(entry.box.width() * m_scale)));
     const int height = std::max(1, static_cast<int>(std::lround(entry.box.height() * m_scale)));
     ++m_rasterisations;
-    SDL_RWops* source = SDL_RWFromConstMem(entry.svg.data(), static_cast<int>(entry.svg.size()));
-    SdlSurface surface(source ? IMG_LoadSizedSVG_RW(source, width, height) : nullptr);
-    if (source) {
-        SDL_RWclose(source);
-    }
-    if (surface && (surface->format->BytesPerPixel != 4 || surface->format->Amask == 0)) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    }
-    if (surface && entry.flip) {
-        mirror(*surface);
-    }
-    // The rasteriser keeps the drawing's proportions, so the surface may be smaller than asked
-    // for; its pieces are stretched over the box when drawn.
-    Art art{surface ? surface->w : width, surface ? surface->h : height, {}};
-    if (!surface || !makePieces(entry, *surface, form, art)) {
+    const bool cut = form == Form::Pieces &&
+                     static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4 >=
+                         kLargeTextureBytes;
+    Art art;
+    const auto root = cut ? SvgRoot::read(entry.svg) : std::nullopt;
+    const bool made = root ? rasteriseInStrips(entry, *root, width, height, art)
+                           : rasteriseWhole(entry, width, height, cut, art);
+    if (!made) {
         m_errors << "bouncewick: cannot rasterise " << entry.file.string() << " at " << width << "x"
                  << height << " (" << SDL_GetError() << "); drawing its box instead\n";
         m_failed.insert(&entry);
@@ -200,26 +212,59 @@ const ArtCache::Art* ArtCache::get(const ArtEntry& entry, Form form) {
                 .first->second.art;
 }
 
-bool ArtCache::makePieces(const ArtEntry& entry, SDL_Surface& surface, Form form, Art& art) {
+bool ArtCache::rasteriseWhole(const ArtEntry& entry, int width, int height, bool cut, Art& art) {
+    SdlSurface surface = rasterise(entry.svg, width, height);
+    if (!surface) {
+        return false;
+    }
+    // Stretched over the box when drawn, where the drawing's proportions are not the box's.
+    art.width = surface->w;
+    art.height = surface->h;
+    return addPieces(entry, *surface, 0, cut, art);
+}
+
+bool ArtCache::rasteriseInStrips(const ArtEntry& entry, const SvgRoot& root, int width, int height,
+                                 Art& art) {
+    // The scale and size the rasteriser gives the whole drawing, to the last bit.
+    const float scale = std::min(static_cast<float>(width) / static_cast<float>(root.width()),
+                                 static_cast<float>(height) / static_cast<float>(root.height()));
+    art.width = static_cast<int>(std::ceil(static_cast<float>(root.width()) * scale));
+    art.height = static_cast<int>(std::ceil(static_cast<float>(root.height()) * scale));
+    for (int top = 0; top < art.height; top += kStripRows) {
+        const int rows = std::min(kStripRows, art.height - top);
+        SdlSurface strip = rasterise(
+            root.strip(top / static_cast<double>(scale), rows / static_cast<double>(scale)),
+            art.width, rows);
+        if (!strip || strip->w < art.width || strip->h < rows ||
+            !addPieces(entry, *strip, top, true, art, rows)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ArtCache::addPieces(const ArtEntry& entry, SDL_Surface& surface, int top, bool cut, Art& art,
+                         std::optional<int> rows) {
+    const int height = rows.value_or(surface.h);
+    if (entry.flip) {
+        mirror(surface, art.width);
+    }
     if (SDL_LockSurface(&surface) != 0) {
         return false;
     }
-    const bool cut = form == Form::Pieces && static_cast<std::size_t>(surface.w) *
-                                                     static_cast<std::size_t>(surface.h) * 4 >=
-                                                 kLargeTextureBytes;
     std::vector<Band> bands;
     if (cut) {
-        bands = cutIntoBands(surface, kBandRows);
+        bands = cutIntoBands(surface, art.width, height, kBandRows);
     } else {
-        Band whole = measureBand(surface, 0, surface.h);
-        whole.opaque = whole.opaque && whole.left == 0 && whole.right == surface.w;
+        Band whole = measureBand(surface, art.width, 0, height);
+        whole.opaque = whole.opaque && whole.left == 0 && whole.right == art.width;
         whole.left = 0;
-        whole.right = surface.w;
+        whole.right = art.width;
         bands.push_back(whole);
     }
     bool made = true;
     for (const Band& band : bands) {
-        const SDL_Rect area{band.left, band.top, band.right - band.left, band.bottom - band.top};
+        const SDL_Rect from{band.left, band.top, band.right - band.left, band.bottom - band.top};
         // Opaque art that fades is blended through its alpha modulation alone, which the blitter
         // does quickly only for a source without an alpha channel; opaque art that does not fade
         // is copied, quickest in the very format drawn into.
@@ -228,16 +273,16 @@ bool ArtCache::makePieces(const ArtEntry& entry, SDL_Surface& surface, Form form
                                            : m_formats.copied;
         // Converted straight into the texture's pixels, so that the art is never held twice over.
         SdlTexture texture(
-            SDL_CreateTexture(&m_renderer, format, SDL_TEXTUREACCESS_STREAMING, area.w, area.h));
+            SDL_CreateTexture(&m_renderer, format, SDL_TEXTUREACCESS_STREAMING, from.w, from.h));
         void* pixels = nullptr;
         int pitch = 0;
         if (!texture || SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) != 0) {
             made = false;
             break;
         }
-        const auto* from = static_cast<const Uint8*>(surface.pixels) +
-                           static_cast<std::ptrdiff_t>(area.y) * surface.pitch + area.x * 4;
-        const int converted = SDL_ConvertPixels(area.w, area.h, surface.format->format, from,
+        const auto* source = static_cast<const Uint8*>(surface.pixels) +
+                             static_cast<std::ptrdiff_t>(from.y) * surface.pitch + from.x * 4;
+        const int converted = SDL_ConvertPixels(from.w, from.h, surface.format->format, source,
                                                 surface.pitch, format, pixels, pitch);
         SDL_UnlockTexture(texture.get());
         if (converted != 0) {
@@ -246,10 +291,22 @@ bool ArtCache::makePieces(const ArtEntry& entry, SDL_Surface& surface, Form form
         }
         SDL_SetTextureBlendMode(texture.get(),
                                 band.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        art.pieces.push_back(Piece{std::move(texture), area, band.opaque});
+        art.pieces.push_back(
+            Piece{std::move(texture), SDL_Rect{from.x, from.y + top, from.w, from.h}, band.opaque});
     }
     SDL_UnlockSurface(&surface);
     return made;
+}
+
+bool ArtCache::Art::opaque() const {
+    long long covered = 0;
+    for (const Piece& piece : pieces) {
+        if (!piece.opaque) {
+            return false;
+        }
+        covered += static_cast<long long>(piece.area.w) * piece.area.h;
+    }
+    return covered == static_cast<long long>(width) * height;
 }
 
 void ArtCache::endFrame() {

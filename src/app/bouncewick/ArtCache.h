@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <utility>
@@ -14,6 +15,8 @@
 #include "platform/native/sdl/SdlHandles.h"
 
 namespace bw::app {
+
+class SvgRoot;
 
 /// The art's textures for one renderer, each rasterised from its SVG at the window's real pixel
 /// scale so that nothing is scaled up. A texture is made on its first use and kept until the scale
@@ -39,6 +42,9 @@ public:
         int width = 0;
         int height = 0;
         std::vector<Piece> pieces;
+
+        /// Whether its pieces cover all of it and are all opaque.
+        [[nodiscard]] bool opaque() const;
     };
     /// Whether the art is to be kept whole (one piece over all of it, for art drawn in slices) or
     /// may be cut into pieces.
@@ -60,8 +66,10 @@ public:
     void endFrame();
     static constexpr std::size_t kLargeTextureBytes = std::size_t{512} * 1024;
     static constexpr std::uint64_t kKeepFrames = 150;
-    /// The height of the bands large art is cut into, in window pixels.
+    /// The height of the bands large art is cut into, in window pixels, and of the strips it is
+    /// rasterised in, so that only a strip of it is ever held outside its textures.
     static constexpr int kBandRows = 32;
+    static constexpr int kStripRows = 8 * kBandRows;
 
     /// How many pieces of art are kept.
     [[nodiscard]] std::size_t size() const { return m_kept.size(); }
@@ -80,7 +88,14 @@ public:
     [[nodiscard]] const Formats& formats() const { return m_formats; }
 
 private:
-    [[nodiscard]] bool makePieces(const ArtEntry& entry, SDL_Surface& surface, Form form, Art& art);
+    [[nodiscard]] bool rasteriseWhole(const ArtEntry& entry, int width, int height, bool cut,
+                                      Art& art);
+    [[nodiscard]] bool rasteriseInStrips(const ArtEntry& entry, const SvgRoot& root, int width,
+                                         int height, Art& art);
+    /// Adds the pieces of the surface's first `rows` rows (all of them by default), which are
+    /// the art's rows from `top` on: one piece over all of it, or when `cut`, its bands.
+    [[nodiscard]] bool addPieces(const ArtEntry& entry, SDL_Surface& surface, int top, bool cut,
+                                 Art& art, std::optional<int> rows = std::nullopt);
 
     SDL_Renderer& m_renderer;
     std::ostream& m_errors;

@@ -97,8 +97,7 @@ std::optional<std::size_t> StageRenderer::coveringEntry(
             continue;
         }
         const ArtCache::Art* art = m_artCache.get(entry);
-        if (art && art->pieces.size() == 1 && art->pieces.front().opaque &&
-            art->pieces.front().area.w == art->width && art->pieces.front().area.h == art->height) {
+        if (art && art->opaque()) {
             return index;
         }
     }
