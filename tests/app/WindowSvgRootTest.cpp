@@ -81,7 +81,9 @@ TEST(SvgRootStripTest, StripsRasteriseToTheRowsOfTheWhole) {
     ASSERT_TRUE(root.has_value());
     const auto rasterise = [](const std::string& text, int width, int height) {
         SDL_RWops* source = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
-        return SdlSurface(IMG_LoadSizedSVG_RW(source, width, height));
+        SdlSurface surface(IMG_LoadSizedSVG_RW(source, width, height));
+        SDL_RWclose(source);
+        return surface;
     };
     const SdlSurface whole = rasterise(svg, 1080, 1800);
     ASSERT_TRUE(whole);
