@@ -107,25 +107,6 @@ platform::Platform& Clip::platform() const {
     return stage().platform();
 }
 
-void Clip::addOwnBounds(std::optional<Rect>& box, double x, double y) const {
-    DisplayObject::addOwnBounds(box, x, y);
-    for (const auto& shape : m_layout.shapes) {
-        if (shape.frames.contains(m_frame)) {
-            Rect placed = shape.box.moved(x, y);
-            box = box ? box->united(placed) : placed;
-        }
-    }
-}
-
-void Clip::addChildBounds(std::optional<Rect>& box, double x, double y) const {
-    for (const auto& child : m_children) {
-        const double childX = x + child->m_x;
-        const double childY = y + child->m_y;
-        child->addOwnBounds(box, childX, childY);
-        child->addChildBounds(box, childX, childY);
-    }
-}
-
 void Clip::goTo(int frame, bool play) {
     if (!onStage()) {
         return;

@@ -96,9 +96,6 @@ protected:
         return sound.volume;
     }
 
-    void addOwnBounds(std::optional<Rect>& box, double x, double y) const override;
-    void addChildBounds(std::optional<Rect>& box, double x, double y) const override;
-
 private:
     friend class Stage;
 

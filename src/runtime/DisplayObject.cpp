@@ -87,16 +87,34 @@ std::optional<Rect> DisplayObject::ownBounds() const {
     return box;
 }
 
-void DisplayObject::addOwnBounds(std::optional<Rect>& box, double x, double y) const {
-    const auto& own = placedBox();
-    if (!own) {
-        return;
-    }
-    Rect placed = own->moved(x, y);
-    box = box ? box->united(placed) : placed;
+const Clip* DisplayObject::clipOrNull() const {
+    return m_kind == ChildKind::Text ? nullptr : static_cast<const Clip*>(this);
 }
 
-void DisplayObject::addChildBounds(std::optional<Rect>& /*box*/, double /*x*/, double /*y*/) const {
+void DisplayObject::addOwnBounds(std::optional<Rect>& box, double x, double y) const {
+    if (const auto& own = placedBox()) {
+        Rect placed = own->moved(x, y);
+        box = box ? box->united(placed) : placed;
+    }
+    if (const Clip* clip = clipOrNull()) {
+        if (const Rect* shapes = clip->layout().shapesBoxOn(clip->currentFrame())) {
+            Rect placed = shapes->moved(x, y);
+            box = box ? box->united(placed) : placed;
+        }
+    }
+}
+
+void DisplayObject::addChildBounds(std::optional<Rect>& box, double x, double y) const {
+    const Clip* clip = clipOrNull();
+    if (!clip) {
+        return;
+    }
+    for (const auto& child : clip->children()) {
+        const double childX = x + child->m_x;
+        const double childY = y + child->m_y;
+        child->addOwnBounds(box, childX, childY);
+        child->addChildBounds(box, childX, childY);
+    }
 }
 
 bool DisplayObject::hitTest(const DisplayObject& other) const {
