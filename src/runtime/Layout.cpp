@@ -130,6 +130,12 @@ void SymbolLayout::indexNames() {
     for (const int edge : m_shapeEdges) {
         m_shapeBoxes.push_back(unitedShapesOn(edge));
     }
+    const auto first = static_cast<std::size_t>(
+        std::upper_bound(m_shapeEdges.begin(), m_shapeEdges.end(), 1) - m_shapeEdges.begin());
+    m_steadyFirst = first > 0 ? m_shapeEdges[first - 1] : std::numeric_limits<int>::min();
+    m_steadyLast =
+        first < m_shapeEdges.size() ? m_shapeEdges[first] - 1 : std::numeric_limits<int>::max();
+    m_steadyBox = m_shapeBoxes[first];
     m_namesIndexed = true;
 }
 
@@ -143,9 +149,14 @@ void SymbolLayout::addNameSlot(std::size_t named) {
     m_nameSlots[at] = NameSlot{hash, static_cast<std::uint32_t>(named + 1)};
 }
 
-std::size_t SymbolLayout::shapeSegmentOf(int frame) const {
-    return static_cast<std::size_t>(
-        std::upper_bound(m_shapeEdges.begin(), m_shapeEdges.end(), frame) - m_shapeEdges.begin());
+const Rect* SymbolLayout::shapesBoxOff(int frame) const {
+    const auto segment =
+        std::upper_bound(m_shapeEdges.begin(), m_shapeEdges.end(), frame) - m_shapeEdges.begin();
+    if (static_cast<std::size_t>(segment) >= m_shapeBoxes.size()) {
+        return nullptr;
+    }
+    const auto& box = m_shapeBoxes[static_cast<std::size_t>(segment)];
+    return box ? &*box : nullptr;
 }
 
 std::optional<Rect> SymbolLayout::unitedShapesOn(int frame) const {

@@ -95,17 +95,10 @@ struct SymbolLayout {
     /// The union of the boxes of the shapes on the frame, in own coordinates; null when no shape
     /// is on it. Needs indexNames().
     [[nodiscard]] const Rect* shapesBoxOn(int frame) const {
-        std::size_t segment = 0;
-        if (m_shapeEdges.size() <= 4) {
-            // A few edges, the usual case (one stretch for all shapes has two): no search.
-            while (segment < m_shapeEdges.size() && m_shapeEdges[segment] <= frame) {
-                ++segment;
-            }
-        } else {
-            segment = shapeSegmentOf(frame);
+        if (frame >= m_steadyFirst && frame <= m_steadyLast) {
+            return m_steadyBox ? &*m_steadyBox : nullptr;
         }
-        const auto& box = segment < m_shapeBoxes.size() ? m_shapeBoxes[segment] : m_noBox;
-        return box ? &*box : nullptr;
+        return shapesBoxOff(frame);
     }
 
 private:
@@ -126,8 +119,8 @@ private:
     void addNameSlot(std::size_t named);
     /// The union of the shapes on the frame, from the shapes themselves.
     [[nodiscard]] std::optional<Rect> unitedShapesOn(int frame) const;
-    /// The index in m_shapeBoxes of the stretch of frames that holds the frame.
-    [[nodiscard]] std::size_t shapeSegmentOf(int frame) const;
+    /// shapesBoxOn() for a frame outside the stretch of frame 1.
+    [[nodiscard]] const Rect* shapesBoxOff(int frame) const;
 
     std::vector<Named> m_named;
     /// A power of two long, at most half full, so that a probe for an absent name ends soon.
@@ -141,7 +134,11 @@ private:
     /// frames before m_shapeEdges[i] and from m_shapeEdges[i - 1] on (one more box than edges).
     std::vector<int> m_shapeEdges;
     std::vector<std::optional<Rect>> m_shapeBoxes;
-    std::optional<Rect> m_noBox;
+    /// The stretch of frames, between two edges, that holds frame 1 (every frame, when all the
+    /// shapes are on all of them) and its box, found without a search; empty before indexNames().
+    int m_steadyFirst = 1;
+    int m_steadyLast = 0;
+    std::optional<Rect> m_steadyBox;
 };
 
 }  // namespace bw::runtime
