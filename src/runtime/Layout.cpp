@@ -115,6 +115,13 @@ void SymbolLayout::indexNames() {
     std::sort(m_placementEdges.begin(), m_placementEdges.end());
     m_placementEdges.erase(std::unique(m_placementEdges.begin(), m_placementEdges.end()),
                            m_placementEdges.end());
+    const auto firstSet = static_cast<std::size_t>(
+        std::upper_bound(m_placementEdges.begin(), m_placementEdges.end(), 1) -
+        m_placementEdges.begin());
+    m_setFirst = firstSet > 0 ? m_placementEdges[firstSet - 1] : std::numeric_limits<int>::min();
+    m_setLast = firstSet < m_placementEdges.size() ? m_placementEdges[firstSet] - 1
+                                                   : std::numeric_limits<int>::max();
+    m_setOfFirst = static_cast<int>(firstSet);
 
     m_shapeEdges.clear();
     for (const auto& shape : shapes) {
@@ -169,7 +176,7 @@ std::optional<Rect> SymbolLayout::unitedShapesOn(int frame) const {
     return box;
 }
 
-int SymbolLayout::placementSetOn(int frame) const {
+int SymbolLayout::placementSetOff(int frame) const {
     if (!m_namesIndexed) {
         return -1;
     }

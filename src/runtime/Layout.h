@@ -90,7 +90,12 @@ struct SymbolLayout {
     /// A number for the set of placements on the frame: two frames with the same number place the
     /// same children (frames with different numbers may still place the same ones); -1 before
     /// indexNames(), which builds it too.
-    [[nodiscard]] int placementSetOn(int frame) const;
+    [[nodiscard]] int placementSetOn(int frame) const {
+        if (frame >= m_setFirst && frame <= m_setLast) {
+            return m_setOfFirst;
+        }
+        return placementSetOff(frame);
+    }
 
     /// The union of the boxes of the shapes on the frame, in own coordinates; null when no shape
     /// is on it. Needs indexNames().
@@ -119,6 +124,8 @@ private:
     void addNameSlot(std::size_t named);
     /// The union of the shapes on the frame, from the shapes themselves.
     [[nodiscard]] std::optional<Rect> unitedShapesOn(int frame) const;
+    /// placementSetOn() for a frame outside the stretch of frame 1.
+    [[nodiscard]] int placementSetOff(int frame) const;
     /// shapesBoxOn() for a frame outside the stretch of frame 1.
     [[nodiscard]] const Rect* shapesBoxOff(int frame) const;
 
@@ -129,6 +136,11 @@ private:
     /// The frames where some placement starts or ends its stretch (its first, its last + 1),
     /// sorted, each once: the placements on a frame change only there.
     std::vector<int> m_placementEdges;
+    /// The stretch of frames between two placement edges that holds frame 1, and its set, found
+    /// without a search; empty before indexNames().
+    int m_setFirst = 1;
+    int m_setLast = 0;
+    int m_setOfFirst = -1;
     /// The frames where some shape starts or ends its stretch, sorted, each once, and the union
     /// of the shapes on the frames from each edge to the next: m_shapeBoxes[i] holds for the
     /// frames before m_shapeEdges[i] and from m_shapeEdges[i - 1] on (one more box than edges).
