@@ -111,6 +111,17 @@ private:
     /// the stage, which runs the frame's action. The stage is passed in so that the advance step
     /// reads nothing of the clip beyond its tick state.
     void enter(Stage& stage, int frame);
+    /// enter() from the advance step, which notes the entry on the clip itself: the usual frame,
+    /// which places the children of the last one, costs no call.
+    void enterInAdvance(int frame) {
+        m_frame = frame;
+        ++m_entrySerial;
+        m_enteredInAdvance = true;
+        const int placementSet = m_layout.placementSetOn(frame);
+        if (placementSet < 0 || placementSet != m_syncedPlacementSet) {
+            syncChildren();
+        }
+    }
     void syncChildren();
     /// The child made by the placement of that index, if it exists now.
     [[nodiscard]] DisplayObject* childPlacedAt(int placementIndex) const;

@@ -88,7 +88,7 @@ void Stage::advance() {
         if (clip.m_playing) {
             const int next = clip.m_frame >= clip.totalFrames() ? 1 : clip.m_frame + 1;
             if (next != clip.m_frame) {
-                clip.enter(*this, next);
+                clip.enterInAdvance(next);
             }
         }
         if (clip.m_enteredInAdvance) {
