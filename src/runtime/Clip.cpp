@@ -9,24 +9,6 @@
 
 namespace bw::runtime {
 
-namespace {
-
-/// The entry of `frame` in a list of `count` entries in frame order; when every frame from 1 has
-/// one, frame N's is at N - 1.
-template <typename Entry>
-Entry* actionOn(Entry* list, std::uint32_t count, int frame) {
-    const auto slot = static_cast<std::uint32_t>(frame - 1);
-    if (slot < count && list[slot].frame == frame) {
-        return list + slot;
-    }
-    Entry* end = list + count;
-    Entry* at = std::lower_bound(
-        list, end, frame, [](const Entry& entry, int number) { return entry.frame < number; });
-    return at != end && at->frame == frame ? at : nullptr;
-}
-
-}  // namespace
-
 Clip::Clip(const ClipInit& init)
     : DisplayObject(init.stage, init.parent, init.placement, init.placementIndex,
                     init.layout.symbol, init.placement ? init.placement->kind : ChildKind::Clip),
@@ -190,10 +172,7 @@ void Clip::syncChildren() {
     m_syncedPlacementSet = m_layout.placementSetOn(m_frame);
 }
 
-void Clip::runEntry(std::uint64_t serial) {
-    if (serial != m_entrySerial || !onStage()) {
-        return;
-    }
+void Clip::runSounds() {
     for (const auto& sound : m_layout.sounds) {
         if (sound.frame == m_frame) {
             auto made = stage().platform().sound.createSound(sound.asset);
@@ -201,13 +180,6 @@ void Clip::runEntry(std::uint64_t serial) {
                 channel->setVolume(frameSoundVolume(sound));
             }
         }
-    }
-    if (m_actionsShared) {
-        if (const auto* shared = actionOn(m_actionList.shared, m_actionCount, m_frame)) {
-            FrameAction::runFor(shared->call, this);
-        }
-    } else if (auto* own = actionOn(m_actionList.own, m_actionCount, m_frame)) {
-        own->action();
     }
 }
 
