@@ -108,8 +108,8 @@ const Clip* DisplayObject::clipOrNull() const {
 }
 
 void DisplayObject::addOwnBox(BoxSum& sum, double x, double y) const {
-    if (m_placement && m_placement->box) {
-        sum.add(m_placement->box->moved(x, y));
+    if (const auto& placed = placedBox()) {
+        sum.add(placed->moved(x, y));
     }
     if (const Clip* clip = clipOrNull()) {
         if (const Rect* shapes = clip->layout().shapesBoxOn(clip->currentFrame())) {
