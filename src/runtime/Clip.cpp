@@ -9,24 +9,6 @@
 
 namespace bw::runtime {
 
-namespace {
-
-/// The entry of `frame` in a list of `count` entries in frame order; when every frame from 1 has
-/// one, frame N's is at N - 1.
-template <typename Entry>
-Entry* actionOn(Entry* list, std::uint32_t count, int frame) {
-    const auto slot = static_cast<std::uint32_t>(frame - 1);
-    if (slot < count && list[slot].frame == frame) {
-        return list + slot;
-    }
-    Entry* end = list + count;
-    Entry* at = std::lower_bound(
-        list, end, frame, [](const Entry& entry, int number) { return entry.frame < number; });
-    return at != end && at->frame == frame ? at : nullptr;
-}
-
-}  // namespace
-
 Clip::Clip(const ClipInit& init)
     : DisplayObject(init.stage, init.parent, init.placement, init.placementIndex,
                     init.layout.symbol, init.placement ? init.placement->kind : ChildKind::Clip),
@@ -105,25 +87,6 @@ Ref Clip::at(std::string_view path) const {
 
 platform::Platform& Clip::platform() const {
     return stage().platform();
-}
-
-void Clip::addOwnBounds(std::optional<Rect>& box, double x, double y) const {
-    DisplayObject::addOwnBounds(box, x, y);
-    for (const auto& shape : m_layout.shapes) {
-        if (shape.frames.contains(m_frame)) {
-            Rect placed = shape.box.moved(x, y);
-            box = box ? box->united(placed) : placed;
-        }
-    }
-}
-
-void Clip::addChildBounds(std::optional<Rect>& box, double x, double y) const {
-    for (const auto& child : m_children) {
-        const double childX = x + child->m_x;
-        const double childY = y + child->m_y;
-        child->addOwnBounds(box, childX, childY);
-        child->addChildBounds(box, childX, childY);
-    }
 }
 
 void Clip::goTo(int frame, bool play) {
@@ -209,10 +172,7 @@ void Clip::syncChildren() {
     m_syncedPlacementSet = m_layout.placementSetOn(m_frame);
 }
 
-void Clip::runEntry(std::uint64_t serial) {
-    if (serial != m_entrySerial || !onStage()) {
-        return;
-    }
+void Clip::runSounds() {
     for (const auto& sound : m_layout.sounds) {
         if (sound.frame == m_frame) {
             auto made = stage().platform().sound.createSound(sound.asset);
@@ -220,13 +180,6 @@ void Clip::runEntry(std::uint64_t serial) {
                 channel->setVolume(frameSoundVolume(sound));
             }
         }
-    }
-    if (m_actionsShared) {
-        if (const auto* shared = actionOn(m_actionList.shared, m_actionCount, m_frame)) {
-            FrameAction::runFor(shared->call, this);
-        }
-    } else if (auto* own = actionOn(m_actionList.own, m_actionCount, m_frame)) {
-        own->action();
     }
 }
 

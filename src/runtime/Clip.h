@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -96,9 +97,6 @@ protected:
         return sound.volume;
     }
 
-    void addOwnBounds(std::optional<Rect>& box, double x, double y) const override;
-    void addChildBounds(std::optional<Rect>& box, double x, double y) const override;
-
 private:
     friend class Stage;
 
@@ -114,12 +112,52 @@ private:
     /// the stage, which runs the frame's action. The stage is passed in so that the advance step
     /// reads nothing of the clip beyond its tick state.
     void enter(Stage& stage, int frame);
+    /// enter() from the advance step, which notes the entry on the clip itself: the usual frame,
+    /// which places the children of the last one, costs no call.
+    void enterInAdvance(int frame) {
+        m_frame = frame;
+        ++m_entrySerial;
+        m_enteredInAdvance = true;
+        const int placementSet = m_layout.placementSetOn(frame);
+        if (placementSet < 0 || placementSet != m_syncedPlacementSet) {
+            syncChildren();
+        }
+    }
     void syncChildren();
     /// The child made by the placement of that index, if it exists now.
     [[nodiscard]] DisplayObject* childPlacedAt(int placementIndex) const;
     /// Runs the sounds and the action of the current frame, if the entry `serial` is still the
     /// latest one.
-    void runEntry(std::uint64_t serial);
+    void runEntry(std::uint64_t serial) {
+        if (serial != m_entrySerial || !onStage()) {
+            return;
+        }
+        if (!m_layout.sounds.empty()) {
+            runSounds();
+        }
+        if (m_actionsShared) {
+            if (const auto* shared = actionOn(m_actionList.shared, m_actionCount, m_frame)) {
+                FrameAction::runFor(shared->call, this);
+            }
+        } else if (auto* own = actionOn(m_actionList.own, m_actionCount, m_frame)) {
+            own->action();
+        }
+    }
+    /// Starts the sounds placed on the current frame.
+    void runSounds();
+    /// The entry of `frame` in a list of `count` entries in frame order; when every frame from 1
+    /// has one, frame N's is at N - 1.
+    template <typename Entry>
+    static Entry* actionOn(Entry* list, std::uint32_t count, int frame) {
+        const auto slot = static_cast<std::uint32_t>(frame - 1);
+        if (slot < count && list[slot].frame == frame) {
+            return list + slot;
+        }
+        Entry* end = list + count;
+        Entry* at = std::lower_bound(
+            list, end, frame, [](const Entry& entry, int number) { return entry.frame < number; });
+        return at != end && at->frame == frame ? at : nullptr;
+    }
     /// Once the constructor has given the actions: shares them with the other clips made by the
     /// same code when each holds nothing but this clip, else gives back the room the list grew
     /// into.

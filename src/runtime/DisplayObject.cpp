@@ -72,31 +72,61 @@ std::pair<double, double> DisplayObject::stagePosition() const {
     return {x + m_x, y + m_y};
 }
 
+struct DisplayObject::BoxSum {
+    Rect box;
+    bool any = false;
+
+    void add(const Rect& more) {
+        box = any ? box.united(more) : more;
+        any = true;
+    }
+
+    [[nodiscard]] std::optional<Rect> result() const {
+        return any ? std::optional<Rect>(box) : std::nullopt;
+    }
+};
+
 std::optional<Rect> DisplayObject::bounds() const {
-    std::optional<Rect> box;
+    BoxSum sum;
     const auto [x, y] = stagePosition();
-    addOwnBounds(box, x, y);
-    addChildBounds(box, x, y);
-    return box;
+    addOwnBox(sum, x, y);
+    if (const Clip* clip = clipOrNull()) {
+        addChildBoxes(*clip, sum, x, y);
+    }
+    return sum.result();
 }
 
 std::optional<Rect> DisplayObject::ownBounds() const {
-    std::optional<Rect> box;
+    BoxSum sum;
     const auto [x, y] = stagePosition();
-    addOwnBounds(box, x, y);
-    return box;
+    addOwnBox(sum, x, y);
+    return sum.result();
 }
 
-void DisplayObject::addOwnBounds(std::optional<Rect>& box, double x, double y) const {
-    const auto& own = placedBox();
-    if (!own) {
-        return;
+const Clip* DisplayObject::clipOrNull() const {
+    return m_kind == ChildKind::Text ? nullptr : static_cast<const Clip*>(this);
+}
+
+void DisplayObject::addOwnBox(BoxSum& sum, double x, double y) const {
+    if (const auto& placed = placedBox()) {
+        sum.add(placed->moved(x, y));
     }
-    Rect placed = own->moved(x, y);
-    box = box ? box->united(placed) : placed;
+    if (const Clip* clip = clipOrNull()) {
+        if (const Rect* shapes = clip->layout().shapesBoxOn(clip->currentFrame())) {
+            sum.add(shapes->moved(x, y));
+        }
+    }
 }
 
-void DisplayObject::addChildBounds(std::optional<Rect>& /*box*/, double /*x*/, double /*y*/) const {
+void DisplayObject::addChildBoxes(const Clip& clip, BoxSum& sum, double x, double y) {
+    for (const auto& child : clip.children()) {
+        const double childX = x + child->m_x;
+        const double childY = y + child->m_y;
+        child->addOwnBox(sum, childX, childY);
+        if (const Clip* inner = child->clipOrNull(); inner && !inner->children().empty()) {
+            addChildBoxes(*inner, sum, childX, childY);
+        }
+    }
 }
 
 bool DisplayObject::hitTest(const DisplayObject& other) const {

@@ -110,12 +110,6 @@ protected:
     DisplayObject(Stage& stage, Clip* parent, const Placement* placement, int placementIndex,
                   const std::string& symbol, ChildKind kind);
 
-    /// Adds its own shapes to `box`, in stage coordinates, at its current frame; (x, y) is its
-    /// stage position.
-    virtual void addOwnBounds(std::optional<Rect>& box, double x, double y) const;
-    /// Adds the boxes of its descendants; (x, y) is its stage position.
-    virtual void addChildBounds(std::optional<Rect>& box, double x, double y) const;
-
     /// stageX() and stageY() in one walk, each summed from the root down.
     [[nodiscard]] std::pair<double, double> stagePosition() const;
 
@@ -125,6 +119,19 @@ protected:
 private:
     friend class Clip;
     friend class Stage;
+
+    /// A box being summed, empty until the first box is added.
+    struct BoxSum;
+
+    /// Adds its own box to `sum`, in stage coordinates: the placed one, and a clip's shapes on
+    /// its current frame; (x, y) is its stage position.
+    void addOwnBox(BoxSum& sum, double x, double y) const;
+    /// Adds the boxes of the descendants of `clip`, whose stage position is (x, y).
+    static void addChildBoxes(const Clip& clip, BoxSum& sum, double x, double y);
+
+    /// It as a clip, without a virtual call (every object but a text field is a clip); null for
+    /// a text field.
+    [[nodiscard]] const Clip* clipOrNull() const;
 
     /// The handlers of the event, or null when none was ever registered.
     [[nodiscard]] HandlerList<>* registeredInput(InputEvent event) const {

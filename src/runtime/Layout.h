@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "runtime/Rect.h"
@@ -79,9 +78,10 @@ struct SymbolLayout {
     /// null when it places none. Needs indexNames().
     [[nodiscard]] const std::vector<int>* placementsNamed(std::string_view name) const;
 
-    /// Builds the index of instance names that places() and placementsNamed() use, so that a
-    /// lookup by name costs the same however many children the symbol places. The layout library
-    /// indexes every layout it holds; call it again after changing `children`.
+    /// Builds the indices the lookups use: the instance names of places() and placementsNamed(),
+    /// so that a lookup by name costs the same however many children the symbol places, the
+    /// placement sets, and the box of the shapes of each frame. The layout library indexes every
+    /// layout it holds; call it again after changing `children` or `shapes`.
     void indexNames();
 
     /// Whether indexNames() was called.
@@ -90,21 +90,67 @@ struct SymbolLayout {
     /// A number for the set of placements on the frame: two frames with the same number place the
     /// same children (frames with different numbers may still place the same ones); -1 before
     /// indexNames(), which builds it too.
-    [[nodiscard]] int placementSetOn(int frame) const;
+    [[nodiscard]] int placementSetOn(int frame) const {
+        if (frame >= m_setFirst && frame <= m_setLast) {
+            return m_setOfFirst;
+        }
+        return placementSetOff(frame);
+    }
+
+    /// The union of the boxes of the shapes on the frame, in own coordinates; null when no shape
+    /// is on it. Needs indexNames().
+    [[nodiscard]] const Rect* shapesBoxOn(int frame) const {
+        if (frame >= m_steadyFirst && frame <= m_steadyLast) {
+            return m_steadyBox ? &*m_steadyBox : nullptr;
+        }
+        return shapesBoxOff(frame);
+    }
 
 private:
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view name) const {
-            return std::hash<std::string_view>{}(name);
-        }
+    /// The placements of one instance name.
+    struct Named {
+        std::string name;
+        std::vector<int> placements;
+    };
+    /// A slot of the open-addressed table of names: the name's hash and its index in m_named
+    /// plus one (0 for an empty slot).
+    struct NameSlot {
+        std::uint64_t hash = 0;
+        std::uint32_t named = 0;
     };
 
-    std::unordered_map<std::string, std::vector<int>, NameHash, std::equal_to<>> m_byName;
+    [[nodiscard]] const Named* findNamed(std::string_view name) const;
+    /// Puts m_named[named] into the table of names, which has room for it.
+    void addNameSlot(std::size_t named);
+    /// The union of the shapes on the frame, from the shapes themselves.
+    [[nodiscard]] std::optional<Rect> unitedShapesOn(int frame) const;
+    /// placementSetOn() for a frame outside the stretch of frame 1.
+    [[nodiscard]] int placementSetOff(int frame) const;
+    /// shapesBoxOn() for a frame outside the stretch of frame 1.
+    [[nodiscard]] const Rect* shapesBoxOff(int frame) const;
+
+    std::vector<Named> m_named;
+    /// A power of two long, at most half full, so that a probe for an absent name ends soon.
+    std::vector<NameSlot> m_nameSlots;
     bool m_namesIndexed = false;
     /// The frames where some placement starts or ends its stretch (its first, its last + 1),
     /// sorted, each once: the placements on a frame change only there.
     std::vector<int> m_placementEdges;
+    /// The stretch of frames between two placement edges that holds frame 1, and its set, found
+    /// without a search; empty before indexNames().
+    int m_setFirst = 1;
+    int m_setLast = 0;
+    int m_setOfFirst = -1;
+    /// The frames where some shape starts or ends its stretch, sorted, each once, and the union
+    /// of the shapes on the frames from each edge to the next: m_shapeBoxes[i] holds for the
+    /// frames before m_shapeEdges[i] and from m_shapeEdges[i - 1] on (one more box than edges).
+    std::vector<int> m_shapeEdges;
+    std::vector<std::optional<Rect>> m_shapeBoxes;
+    /// The stretch of frames, between two edges, that holds frame 1 (every frame, when all the
+    /// shapes are on all of them) and its box, found without a search; empty before indexNames().
+    int m_steadyFirst = 1;
+    int m_steadyLast = 0;
+    std::optional<Rect> m_steadyBox;
 };
 
 }  // namespace bw::runtime

@@ -32,7 +32,10 @@ Stage::~Stage() {
 
 void Stage::tick() {
     ++m_ticks;
-    m_platform.events.deliver();
+    // Delivering makes a queue of its own; most ticks have nothing to deliver.
+    if (!m_platform.events.empty()) {
+        m_platform.events.deliver();
+    }
 
     m_advancing = true;
     m_advanceEntries.clear();
@@ -85,7 +88,7 @@ void Stage::advance() {
         if (clip.m_playing) {
             const int next = clip.m_frame >= clip.totalFrames() ? 1 : clip.m_frame + 1;
             if (next != clip.m_frame) {
-                clip.enter(*this, next);
+                clip.enterInAdvance(next);
             }
         }
         if (clip.m_enteredInAdvance) {
@@ -147,7 +150,9 @@ void Stage::runAdvanceEntries() {
             ++m_depth;
             clip->runEntry(serial);
             --m_depth;
-            drain();
+            if (!m_queue.empty()) {
+                drain();
+            }
         }
     }
     m_advanceEntries.clear();
