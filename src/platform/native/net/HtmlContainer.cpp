@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
+#include <optional>
+#include <utility>
 
 #include <SDL_ttf.h>
 
@@ -64,6 +67,21 @@ std::string fontFile(const std::string& families, bool bold, bool italic) {
         return base + "-" + slant + ".ttf";
     }
     return base + ".ttf";
+}
+
+/// The box of those edges, when every edge is a number a position holds; the page's styles set
+/// sizes, so sums of them are taken wide.
+std::optional<litehtml::position> fitted(long long x, long long y, long long width,
+                                         long long height) {
+    const auto fits = [](long long value) {
+        return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+    };
+    if (!fits(x) || !fits(y) || !fits(width) || !fits(height) || !fits(x + width) ||
+        !fits(y + height)) {
+        return std::nullopt;
+    }
+    return litehtml::position(static_cast<int>(x), static_cast<int>(y), static_cast<int>(width),
+                              static_cast<int>(height));
 }
 
 SDL_Rect toRect(const litehtml::position& box) {
@@ -227,12 +245,13 @@ void HtmlContainer::draw_list_marker(litehtml::uint_ptr, const litehtml::list_ma
     if (!m_renderer || m_clipEmpty) {
         return;
     }
-    litehtml::position dot = marker.pos;
-    dot.x += dot.width / 4;
-    dot.y += dot.height / 4;
-    dot.width -= dot.width / 2;
-    dot.height -= dot.height / 2;
-    fill(dot, marker.color);
+    const litehtml::position& box = marker.pos;
+    if (const auto dot = fitted(static_cast<long long>(box.x) + box.width / 4,
+                                static_cast<long long>(box.y) + box.height / 4,
+                                static_cast<long long>(box.width) - box.width / 2,
+                                static_cast<long long>(box.height) - box.height / 2)) {
+        fill(*dot, marker.color);
+    }
 }
 
 std::optional<std::string> HtmlContainer::absolute(const char* src, const char* baseurl) const {
@@ -298,19 +317,30 @@ void HtmlContainer::drawPicture(SDL_Surface& picture, const litehtml::background
                          bg.repeat == litehtml::background_repeat_repeat_x;
     const bool acrossY = bg.repeat == litehtml::background_repeat_repeat ||
                          bg.repeat == litehtml::background_repeat_repeat_y;
-    const auto& box = bg.clip_box;
-    // Tiles start left of and above the box where the picture repeats, so that it is covered.
-    auto first = [](int origin, int from, int step) {
-        return origin > from ? origin - ((origin - from + step - 1) / step) * step : origin;
+    if (width <= 0 || height <= 0) {
+        return;
+    }
+    // Tiles are laid from the picture's position in steps of its size, but only over what the clip
+    // lets through: a page may place a picture of a pixel far away.
+    SDL_Rect area{};
+    SDL_RenderGetClipRect(m_renderer, &area);
+    const auto tiles = [](long long origin, long long from, long long size, long long step,
+                          bool across) {
+        if (!across) {
+            return std::pair{origin, origin + 1};
+        }
+        // One tile more at the far end, for a clip that came back a pixel short in stage units.
+        const long long behind = ((from - origin) % step + step) % step;
+        return std::pair{from - behind, from + size + step};
     };
-    const int startX = acrossX ? first(bg.position_x, box.x, width) : bg.position_x;
-    const int startY = acrossY ? first(bg.position_y, box.y, height) : bg.position_y;
-    const int endX = acrossX ? box.right() : startX + 1;
-    const int endY = acrossY ? box.bottom() : startY + 1;
-    for (int y = startY; y < endY; y += height) {
-        for (int x = startX; x < endX; x += width) {
-            const SDL_Rect target{x, y, width, height};
-            SDL_RenderCopy(m_renderer, texture, nullptr, &target);
+    const auto [startX, endX] = tiles(bg.position_x, area.x, area.w, width, acrossX);
+    const auto [startY, endY] = tiles(bg.position_y, area.y, area.h, height, acrossY);
+    for (long long y = startY; y < endY; y += height) {
+        for (long long x = startX; x < endX; x += width) {
+            if (const auto tile = fitted(x, y, width, height)) {
+                const SDL_Rect target = toRect(*tile);
+                SDL_RenderCopy(m_renderer, texture, nullptr, &target);
+            }
         }
     }
 }
@@ -326,13 +356,22 @@ void HtmlContainer::draw_borders(litehtml::uint_ptr, const litehtml::borders& bo
             fill(box, border.color);
         }
     };
-    const auto& box = draw_pos;
-    side(borders.top, {box.x, box.y, box.width, borders.top.width});
-    side(borders.bottom,
-         {box.x, box.bottom() - borders.bottom.width, box.width, borders.bottom.width});
-    side(borders.left, {box.x, box.y, borders.left.width, box.height});
-    side(borders.right,
-         {box.right() - borders.right.width, box.y, borders.right.width, box.height});
+    const long long x = draw_pos.x;
+    const long long y = draw_pos.y;
+    const long long right = x + draw_pos.width;
+    const long long bottom = y + draw_pos.height;
+    const auto edge = [&side](const litehtml::border& border,
+                              std::optional<litehtml::position> box) {
+        if (box) {
+            side(border, *box);
+        }
+    };
+    edge(borders.top, fitted(x, y, draw_pos.width, borders.top.width));
+    edge(borders.bottom,
+         fitted(x, bottom - borders.bottom.width, draw_pos.width, borders.bottom.width));
+    edge(borders.left, fitted(x, y, borders.left.width, draw_pos.height));
+    edge(borders.right,
+         fitted(right - borders.right.width, y, borders.right.width, draw_pos.height));
 }
 
 void HtmlContainer::set_caption(const litehtml::tchar_t*) {}
