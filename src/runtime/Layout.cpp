@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 namespace bw::runtime {
 
@@ -39,6 +40,37 @@ std::uint64_t hashName(std::string_view name) {
     hash = (hash ^ (hash >> 30)) * 0xbf58476d1ce4e5b9ULL;
     hash = (hash ^ (hash >> 27)) * 0x94d049bb133111ebULL;
     return hash ^ (hash >> 31);
+}
+
+/// The frames where one of `items` (placements or shapes, each on a range of frames) comes on or
+/// goes off, in order and once each: from one edge to the next, the same items are on.
+template <typename Items>
+std::vector<int> frameEdges(const Items& items) {
+    std::vector<int> edges;
+    for (const auto& item : items) {
+        edges.push_back(item.frames.first);
+        if (item.frames.last < std::numeric_limits<int>::max()) {
+            edges.push_back(item.frames.last + 1);
+        }
+    }
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    return edges;
+}
+
+/// The stretch between two edges that holds frame 1: its first and last frames, and its number
+/// (the stretch before the first edge is number 0).
+struct FirstStretch {
+    int first = 0;
+    int last = 0;
+    std::size_t index = 0;
+};
+
+FirstStretch stretchOfFrameOne(const std::vector<int>& edges) {
+    const auto index =
+        static_cast<std::size_t>(std::upper_bound(edges.begin(), edges.end(), 1) - edges.begin());
+    return {index > 0 ? edges[index - 1] : std::numeric_limits<int>::min(),
+            index < edges.size() ? edges[index] - 1 : std::numeric_limits<int>::max(), index};
 }
 
 }  // namespace
@@ -105,44 +137,22 @@ void SymbolLayout::indexNames() {
             addNameSlot(m_named.size() - 1);
         }
     }
-    m_placementEdges.clear();
-    for (const auto& child : children) {
-        m_placementEdges.push_back(child.frames.first);
-        if (child.frames.last < std::numeric_limits<int>::max()) {
-            m_placementEdges.push_back(child.frames.last + 1);
-        }
-    }
-    std::sort(m_placementEdges.begin(), m_placementEdges.end());
-    m_placementEdges.erase(std::unique(m_placementEdges.begin(), m_placementEdges.end()),
-                           m_placementEdges.end());
-    const auto firstSet = static_cast<std::size_t>(
-        std::upper_bound(m_placementEdges.begin(), m_placementEdges.end(), 1) -
-        m_placementEdges.begin());
-    m_setFirst = firstSet > 0 ? m_placementEdges[firstSet - 1] : std::numeric_limits<int>::min();
-    m_setLast = firstSet < m_placementEdges.size() ? m_placementEdges[firstSet] - 1
-                                                   : std::numeric_limits<int>::max();
-    m_setOfFirst = static_cast<int>(firstSet);
+    m_placementEdges = frameEdges(children);
+    const FirstStretch firstSet = stretchOfFrameOne(m_placementEdges);
+    m_setFirst = firstSet.first;
+    m_setLast = firstSet.last;
+    m_setOfFirst = static_cast<int>(firstSet.index);
 
-    m_shapeEdges.clear();
-    for (const auto& shape : shapes) {
-        m_shapeEdges.push_back(shape.frames.first);
-        if (shape.frames.last < std::numeric_limits<int>::max()) {
-            m_shapeEdges.push_back(shape.frames.last + 1);
-        }
-    }
-    std::sort(m_shapeEdges.begin(), m_shapeEdges.end());
-    m_shapeEdges.erase(std::unique(m_shapeEdges.begin(), m_shapeEdges.end()), m_shapeEdges.end());
+    m_shapeEdges = frameEdges(shapes);
     // Before the first edge no shape is on; from each edge to the next the same shapes are.
     m_shapeBoxes.assign(1, std::nullopt);
     for (const int edge : m_shapeEdges) {
         m_shapeBoxes.push_back(unitedShapesOn(edge));
     }
-    const auto first = static_cast<std::size_t>(
-        std::upper_bound(m_shapeEdges.begin(), m_shapeEdges.end(), 1) - m_shapeEdges.begin());
-    m_steadyFirst = first > 0 ? m_shapeEdges[first - 1] : std::numeric_limits<int>::min();
-    m_steadyLast =
-        first < m_shapeEdges.size() ? m_shapeEdges[first] - 1 : std::numeric_limits<int>::max();
-    m_steadyBox = m_shapeBoxes[first];
+    const FirstStretch first = stretchOfFrameOne(m_shapeEdges);
+    m_steadyFirst = first.first;
+    m_steadyLast = first.last;
+    m_steadyBox = m_shapeBoxes[first.index];
     m_namesIndexed = true;
 }
 
