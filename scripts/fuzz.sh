@@ -3,7 +3,8 @@
 # clang and its fuzzer runtime when missing) and runs each (layout, script, settings, value, banner; all
 # by default) for SECONDS (default 60), starting from its seed corpus in fuzz/corpus/NAME. New
 # inputs go to build-fuzz/corpus/NAME; a crash leaves its input in build-fuzz/crashes/ and ends
-# the script with the fuzzer's status.
+# the script with the fuzzer's status. Once mended, keep it in tests/data/fuzzed/NAME/ with a test:
+# the fuzzer starts from those too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
@@ -25,9 +26,13 @@ for name in "${names[@]}"; do
     mkdir -p "build-fuzz/corpus/$name" build-fuzz/crashes
     echo "fuzz_$name: $seconds s"
     status=0
+    # Inputs that once found a fault are kept as tests and seed the fuzzer too.
+    found=
+    [ -d "tests/data/fuzzed/$name" ] && found="tests/data/fuzzed/$name"
     "build-fuzz/fuzz/fuzz_$name" -max_total_time="$seconds" -max_len=65536 -timeout=10 \
         -artifact_prefix=build-fuzz/crashes/ -print_final_stats=1 \
-        "build-fuzz/corpus/$name" "fuzz/corpus/$name" >"build-fuzz/fuzz_$name.log" 2>&1 || status=$?
+        "build-fuzz/corpus/$name" "fuzz/corpus/$name" ${found:+"$found"} \
+        >"build-fuzz/fuzz_$name.log" 2>&1 || status=$?
     grep -E "^(stat::number_of_executed_units|==[0-9]+==|SUMMARY|artifact_prefix|Test unit written)" \
         "build-fuzz/fuzz_$name.log" || true
     if [ "$status" -ne 0 ]; then

@@ -220,7 +220,7 @@ bool ArtCache::rasteriseWhole(const ArtEntry& entry, int width, int height, bool
     // Stretched over the box when drawn, where the drawing's proportions are not the box's.
     art.width = surface->w;
     art.height = surface->h;
-    return addPieces(entry, *surface, 0, cut, art);
+    return addPieces(entry, *surface, 0, surface->h, cut, art);
 }
 
 bool ArtCache::rasteriseInStrips(const ArtEntry& entry, const SvgRoot& root, int width, int height,
@@ -236,16 +236,15 @@ bool ArtCache::rasteriseInStrips(const ArtEntry& entry, const SvgRoot& root, int
             root.strip(top / static_cast<double>(scale), rows / static_cast<double>(scale)),
             art.width, rows);
         if (!strip || strip->w < art.width || strip->h < rows ||
-            !addPieces(entry, *strip, top, true, art, rows)) {
+            !addPieces(entry, *strip, top, rows, true, art)) {
             return false;
         }
     }
     return true;
 }
 
-bool ArtCache::addPieces(const ArtEntry& entry, SDL_Surface& surface, int top, bool cut, Art& art,
-                         std::optional<int> rows) {
-    const int height = rows.value_or(surface.h);
+bool ArtCache::addPieces(const ArtEntry& entry, SDL_Surface& surface, int top, int rows, bool cut,
+                         Art& art) {
     if (entry.flip) {
         mirror(surface, art.width);
     }
@@ -254,9 +253,9 @@ bool ArtCache::addPieces(const ArtEntry& entry, SDL_Surface& surface, int top, b
     }
     std::vector<Band> bands;
     if (cut) {
-        bands = cutIntoBands(surface, art.width, height, kBandRows);
+        bands = cutIntoBands(surface, art.width, rows, kBandRows);
     } else {
-        Band whole = measureBand(surface, art.width, 0, height);
+        Band whole = measureBand(surface, art.width, 0, rows);
         whole.opaque = whole.opaque && whole.left == 0 && whole.right == art.width;
         whole.left = 0;
         whole.right = art.width;

@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
-#include <optional>
 #include <ostream>
 #include <set>
 #include <utility>
@@ -71,7 +70,7 @@ public:
     static constexpr int kBandRows = 32;
     static constexpr int kStripRows = 8 * kBandRows;
 
-    /// How many pieces of art are kept.
+    /// How many entries' art is kept.
     [[nodiscard]] std::size_t size() const { return m_kept.size(); }
     /// How many bytes of texture the kept art holds.
     [[nodiscard]] std::size_t bytes() const;
@@ -92,10 +91,10 @@ private:
                                       Art& art);
     [[nodiscard]] bool rasteriseInStrips(const ArtEntry& entry, const SvgRoot& root, int width,
                                          int height, Art& art);
-    /// Adds the pieces of the surface's first `rows` rows (all of them by default), which are
-    /// the art's rows from `top` on: one piece over all of it, or when `cut`, its bands.
-    [[nodiscard]] bool addPieces(const ArtEntry& entry, SDL_Surface& surface, int top, bool cut,
-                                 Art& art, std::optional<int> rows = std::nullopt);
+    /// Adds the pieces of the surface's first `rows` rows, which are the art's rows from `top` on:
+    /// one piece over all of them, or when `cut`, their bands.
+    [[nodiscard]] bool addPieces(const ArtEntry& entry, SDL_Surface& surface, int top, int rows,
+                                 bool cut, Art& art);
 
     SDL_Renderer& m_renderer;
     std::ostream& m_errors;

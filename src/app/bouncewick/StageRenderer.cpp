@@ -88,12 +88,12 @@ std::optional<std::size_t> StageRenderer::coveringEntry(
     }
     for (std::size_t index = entries.size(); index-- > 0;) {
         const ArtEntry& entry = *entries[index];
-        if (entry.drawsNothing() || entry.scroll || alphaOf(stage, entry) != 255) {
+        if (entry.drawsNothing() || entry.scroll) {
             continue;
         }
         const runtime::Rect box = entry.box.moved(object.stageX(), object.stageY());
         if (box.left > 0 || box.top > 0 || box.right < platform::kStageWidth ||
-            box.bottom < platform::kStageHeight) {
+            box.bottom < platform::kStageHeight || alphaOf(stage, entry) != 255) {
             continue;
         }
         const ArtCache::Art* art = m_artCache.get(entry);
@@ -289,11 +289,10 @@ void StageRenderer::drawPieces(const ArtCache::Art& art, const runtime::Rect& bo
         return static_cast<float>((pixels + (pixels < 0 ? -kHair : kHair)) / scale);
     };
     for (const ArtCache::Piece& piece : art.pieces) {
-        const int x = piece.area.x;
-        const double pieceLeft = across(x);
+        const double pieceLeft = across(piece.area.x);
         const double pieceTop = down(piece.area.y);
         const SDL_FRect target{stageUnits(pieceLeft), stageUnits(pieceTop),
-                               stageUnits(across(x + piece.area.w) - pieceLeft),
+                               stageUnits(across(piece.area.x + piece.area.w) - pieceLeft),
                                stageUnits(down(piece.area.y + piece.area.h) - pieceTop)};
         SDL_Texture* texture = piece.texture.get();
         SDL_SetTextureAlphaMod(texture, alpha);

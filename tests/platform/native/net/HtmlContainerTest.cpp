@@ -23,7 +23,7 @@ constexpr int kHeight = 80;
 class FuzzedPageTest : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(FuzzedPageTest, DrawsInsideTheStripWithoutAFault) {
-    std::ifstream file(std::filesystem::path(BW_TEST_DATA_DIR) / "fuzzed" / GetParam(),
+    std::ifstream file(std::filesystem::path(BW_TEST_DATA_DIR) / "fuzzed" / "banner" / GetParam(),
                        std::ios::binary);
     ASSERT_TRUE(file) << GetParam();
     const std::string page((std::istreambuf_iterator<char>(file)),
@@ -54,7 +54,7 @@ TEST_P(FuzzedPageTest, DrawsInsideTheStripWithoutAFault) {
 INSTANTIATE_TEST_SUITE_P(Found, FuzzedPageTest,
                          // Styles broken up by the fuzzer put a list item's marker beyond what a
                          // position's sums hold.
-                         ::testing::Values("banner-list-marker-overflow.html"));
+                         ::testing::Values("list-marker-overflow.html"));
 
 }  // namespace
 }  // namespace bw::platform::native
