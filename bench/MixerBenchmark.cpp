@@ -39,4 +39,25 @@ void BM_CreateAndStartCachedSound(benchmark::State& state) {
 }
 BENCHMARK(BM_CreateAndStartCachedSound);
 
+/// What a change of screen costs the window's thread when the music changes: the game's two
+/// pieces started by turns, each let go while the other played, so that every start decodes its
+/// piece again. Timed is the start alone, not the stop.
+void BM_StartMusicThatWasLetGo(benchmark::State& state) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+    QuietLog log;
+    bw::platform::native::MixerSoundPlayer player(std::filesystem::path(BW_ASSETS_DIR) / "sounds",
+                                                  log);
+    bool intro = true;
+    for (auto _ : state) {
+        auto channel = player.createSound(intro ? "IntroMusic" : "PlayMusic")->play(999);
+        benchmark::DoNotOptimize(channel);
+        state.PauseTiming();
+        player.stopAll();
+        intro = !intro;
+        state.ResumeTiming();
+    }
+    state.counters["device"] = player.deviceOpen() ? 1 : 0;
+}
+BENCHMARK(BM_StartMusicThatWasLetGo)->Unit(benchmark::kMillisecond)->Iterations(20);
+
 }  // namespace
