@@ -41,7 +41,7 @@ BENCHMARK(BM_CreateAndStartCachedSound);
 
 /// What a change of screen costs the window's thread when the music changes: the game's two
 /// pieces started by turns, each let go while the other played, so that every start decodes its
-/// piece again. Timed is the start alone, not the stop.
+/// piece again. Timed is the start alone; waiting for the decoding and stopping are not.
 void BM_StartMusicThatWasLetGo(benchmark::State& state) {
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
     QuietLog log;
@@ -52,6 +52,7 @@ void BM_StartMusicThatWasLetGo(benchmark::State& state) {
         auto channel = player.createSound(intro ? "IntroMusic" : "PlayMusic")->play(999);
         benchmark::DoNotOptimize(channel);
         state.PauseTiming();
+        player.finishDecoding();
         player.stopAll();
         intro = !intro;
         state.ResumeTiming();

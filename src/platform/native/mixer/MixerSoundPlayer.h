@@ -25,7 +25,14 @@ using MixChunk = std::unique_ptr<Mix_Chunk, MixChunkDeleter>;
 /// channel of its own (more channels are allocated as they are needed, so any number of sounds
 /// play together); each asset is read and decoded once, at the first sound made of it, and kept
 /// while the device stays open, except that a long sound (music, a megabyte or more decoded) that
-/// no channel plays is let go before another sound is decoded, and decoded again when asked for.
+/// no channel plays is let go before another sound is decoded and when a decoding ends, and
+/// decoded again when asked for. Ogg Vorbis in the device's rate and channels (the music) is
+/// decoded by libvorbisfile into one buffer of its size; anything else by the mixer's loader.
+///
+/// A large file (music) is decoded on a thread of its own, as decoding it takes a few frames'
+/// time: its starts wait, keeping the volumes set on their channels meanwhile, and play once the
+/// decoding is done. The thread then pushes an SDL event of the player's own type, which the
+/// window hands to handle() like the device events; any later start or event notices it as well.
 ///
 /// Without an audio device (none present, a broken or unknown driver) the player logs one line
 /// and every sound is silent. When the device is removed while playing, everything falls silent
@@ -49,9 +56,12 @@ public:
     void stopAll() override;
 
     /// Takes an SDL event; acts on SDL_AUDIODEVICEREMOVED (closes the device: silent) and
-    /// SDL_AUDIODEVICEADDED (reopens the default device when closed) of output devices and
-    /// ignores every other event.
+    /// SDL_AUDIODEVICEADDED (reopens the default device when closed) of output devices, starts
+    /// the sounds whose decoding has ended, and ignores every other event.
     void handle(const SDL_Event& event);
+
+    /// Waits until every sound being decoded is ready and starts the sounds that wait for them.
+    void finishDecoding();
 
     /// Whether an audio device is open, so that sounds are heard.
     [[nodiscard]] bool deviceOpen() const;
@@ -64,21 +74,23 @@ private:
     bool m_audioStarted = false;
 };
 
-/// A channel of a MixerSoundPlayer: the mixer channel that one start plays on. Once the sound has
-/// ended and another start took the mixer channel, or the device has gone, it changes nothing.
+/// A channel of a MixerSoundPlayer: the mixer channel that one start plays on, or will play on
+/// once its sound is decoded. Once the sound has ended and another start took the mixer channel,
+/// or the device has gone, it changes nothing.
 class MixerChannel final : public SoundChannel {
 public:
-    MixerChannel(std::weak_ptr<MixerSoundPlayer::State> state, int number, std::uint64_t start);
+    MixerChannel(std::weak_ptr<MixerSoundPlayer::State> state, std::uint64_t start);
 
-    /// Sets the mixer channel's volume, 0 to 1 onto 0 to MIX_MAX_VOLUME (clamped; no number is 0).
+    /// Sets the mixer channel's volume, 0 to 1 onto 0 to MIX_MAX_VOLUME (clamped; no number is 0);
+    /// a start still waiting for its sound keeps it for when it plays.
     void setVolume(double volume) override;
 
-    /// The mixer channel, -1 for a silent start.
-    [[nodiscard]] int number() const { return m_number; }
+    /// The mixer channel the start plays on; -1 while it waits for its sound, and for a start that
+    /// never played.
+    [[nodiscard]] int number() const;
 
 private:
     std::weak_ptr<MixerSoundPlayer::State> m_state;
-    int m_number;
     std::uint64_t m_start;
 };
 

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cmath>
@@ -59,8 +60,9 @@ void writeTone(const fs::path& file, int milliseconds) {
     }
 }
 
-/// A sounds folder of its own with a short tone `Blip` (40 ms) and a long one `Hum` (20 s), played
-/// through SDL's dummy audio driver, which mixes in real time into nothing.
+/// A sounds folder of its own with a short tone `Blip` (40 ms) and a long one `Hum` (20 s, a file
+/// large enough to be decoded on a thread), played through SDL's dummy audio driver, which mixes
+/// in real time into nothing.
 class MixerSoundPlayerTest : public ::testing::Test {
 protected:
     MixerSoundPlayerTest() {
@@ -84,10 +86,25 @@ protected:
         return *m_player;
     }
 
-    /// Starts a new sound of `asset` and gives its mixer channel.
+    /// Starts a new sound of `asset`, waits until it is decoded, and gives its mixer channel.
     int start(const std::string& asset, int playCount = 1) {
         m_channels.push_back(player().createSound(asset)->play(playCount));
+        player().finishDecoding();
         return channelOf(*m_channels.back());
+    }
+
+    /// Hands the SDL events that come in the next seconds to the player until `done` holds;
+    /// whether it came to hold.
+    template <typename Done>
+    bool handEventsUntil(Done done) {
+        for (int waited = 0; waited < 5000 && !done(); waited += 5) {
+            SDL_Event event;
+            while (SDL_PollEvent(&event) == 1) {
+                player().handle(event);
+            }
+            SDL_Delay(5);
+        }
+        return done();
     }
     static int channelOf(SoundChannel& channel) {
         auto* mixer = dynamic_cast<MixerChannel*>(&channel);
@@ -310,14 +327,121 @@ TEST_F(MixerSoundPlayerTest, EveryOneOfTheGamesSoundsDecodes) {
     const fs::path sounds = fs::path(BW_ASSETS_DIR) / "sounds";
     MixerSoundPlayer game(sounds, m_log);
     m_log.lines.clear();
+    // A short sound plays at once and may end, and its mixer channel be taken again, while the
+    // music is decoded: each is looked at as soon as it should play.
+    std::vector<std::pair<std::string, std::unique_ptr<SoundChannel>>> waiting;
     for (const char* asset :
          {"Click", "StarSoundSFX", "StarWin2", "CompleteSFX", "StarWin3", "FailedPoints",
           "BouncedDown", "JumpBasic", "JumpHard", "LandingSoundSoft", "LongJump", "SpendMoney",
           "CoinSound", "PlayMusic", "MusicBosst", "IntroMusic"}) {
         auto channel = game.createSound(asset)->play(1);
+        if (channelOf(*channel) < 0) {
+            waiting.emplace_back(asset, std::move(channel));
+        }
+    }
+    game.finishDecoding();
+    for (const auto& [asset, channel] : waiting) {
         EXPECT_GE(channelOf(*channel), 0) << asset;
     }
+    EXPECT_LE(waiting.size(), 2U) << "only the two pieces of music are decoded on a thread";
     EXPECT_EQ(m_log.lines, std::vector<std::string>{});
+}
+
+TEST_F(MixerSoundPlayerTest, ALargeFileIsDecodedOnAThreadAndItsStartPlaysOnceItIsReady) {
+    auto channel = player().createSound("Hum")->play(999);
+    EXPECT_EQ(channelOf(*channel), -1) << "the start waits for its sound";
+    channel->setVolume(0.4);
+    ASSERT_TRUE(handEventsUntil([&] { return channelOf(*channel) >= 0; }))
+        << "the decoding thread's event starts it";
+    const int number = channelOf(*channel);
+    EXPECT_EQ(Mix_Playing(number), 1);
+    EXPECT_EQ(Mix_Volume(number, -1), 51) << "the volume set while it waited";
+    channel->setVolume(1);
+    EXPECT_EQ(Mix_Volume(number, -1), MIX_MAX_VOLUME);
+    // Decoded once: the next start plays at once.
+    fs::remove(m_folder / "Hum.ogg");
+    auto again = player().createSound("Hum")->play(1);
+    EXPECT_GE(channelOf(*again), 0);
+}
+
+TEST_F(MixerSoundPlayerTest, StartsWaitingForTheirSoundEndWithStopAllOrTheDevice) {
+    auto stopped = player().createSound("Hum")->play(999);
+    player().stopAll();
+    player().finishDecoding();
+    EXPECT_EQ(channelOf(*stopped), -1);
+    EXPECT_EQ(Mix_Playing(-1), 0) << "stopping everything stops what waits as well";
+
+    writeTone(m_folder / "Drone.ogg", 20000);
+    auto waiting = player().createSound("Drone")->play(999);
+    SDL_Event removed{};
+    removed.type = SDL_AUDIODEVICEREMOVED;
+    player().handle(removed);
+    SDL_Event added{};
+    added.type = SDL_AUDIODEVICEADDED;
+    player().handle(added);
+    ASSERT_TRUE(player().deviceOpen());
+    player().finishDecoding();
+    EXPECT_EQ(channelOf(*waiting), -1) << "a start from before the device went stays silent";
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_GE(start("Drone"), 0) << "decoded again for the new device";
+}
+
+TEST_F(MixerSoundPlayerTest, APieceStoppedWhileItWasDecodedIsLetGoOnceItIsReady) {
+    // Going from the menu into a level stops the menu's music while it may still be decoding and
+    // starts the level's: only the one that plays is kept.
+    writeTone(m_folder / "Drone.ogg", 20000);
+    auto stopped = player().createSound("Hum")->play(999);
+    player().stopAll();
+    auto drone = player().createSound("Drone")->play(999);
+    // Let go before the next piece is decoded, not beside it.
+    fs::remove(m_folder / "Hum.ogg");
+    EXPECT_EQ(start("Hum"), -1) << "nothing played it: let go";
+    ASSERT_GE(channelOf(*drone), 0);
+    fs::remove(m_folder / "Drone.ogg");
+    EXPECT_GE(start("Drone"), 0) << "it plays: kept";
+    EXPECT_EQ(channelOf(*stopped), -1);
+}
+
+// The music is decoded by libvorbisfile straight into one buffer; it must play what the mixer's
+// own loader would have decoded.
+TEST_F(MixerSoundPlayerTest, TheGamesMusicPlaysTheSamplesTheMixersOwnLoaderGives) {
+    const fs::path sounds = fs::path(BW_ASSETS_DIR) / "sounds";
+    MixerSoundPlayer game(sounds, m_log);
+    for (const char* asset : {"PlayMusic", "IntroMusic"}) {
+        auto channel = game.createSound(asset)->play(1);
+        game.finishDecoding();
+        const int number = channelOf(*channel);
+        ASSERT_GE(number, 0) << asset;
+        const Mix_Chunk* played = Mix_GetChunk(number);
+        Mix_Chunk* reference =
+            Mix_LoadWAV((sounds / (std::string(asset) + ".ogg")).string().c_str());
+        ASSERT_NE(played, nullptr);
+        ASSERT_NE(reference, nullptr);
+        EXPECT_EQ(played->alen, reference->alen) << asset;
+        const auto* ours = reinterpret_cast<const std::int16_t*>(played->abuf);
+        const auto* theirs = reinterpret_cast<const std::int16_t*>(reference->abuf);
+        int largest = 0;
+        for (Uint32 i = 0; i < std::min(played->alen, reference->alen) / 2; ++i) {
+            largest = std::max(largest, std::abs(ours[i] - theirs[i]));
+        }
+        EXPECT_LE(largest, 2) << asset << ": samples apart by more than rounding";
+        Mix_FreeChunk(reference);
+        game.stopAll();
+    }
+}
+
+TEST_F(MixerSoundPlayerTest, ALargeBrokenFileIsSilentWithOneLine) {
+    std::ofstream(m_folder / "Noise.ogg") << std::string(300000, 'x');
+    player();
+    m_log.lines.clear();
+    auto first = player().createSound("Noise")->play(1);
+    first->setVolume(0.5);
+    player().finishDecoding();
+    EXPECT_EQ(channelOf(*first), -1);
+    EXPECT_EQ(start("Noise"), -1);
+    ASSERT_EQ(m_log.lines.size(), 1U);
+    EXPECT_NE(m_log.lines[0].find("Noise.ogg"), std::string::npos) << m_log.lines[0];
+    EXPECT_GE(start("Blip"), 0);
 }
 
 }  // namespace
