@@ -252,18 +252,35 @@ TEST_F(MixerSoundPlayerTest, ALongSoundNobodyPlaysIsLetGoWhenAnotherLongOneIsDec
 }
 
 TEST_F(MixerSoundPlayerTest, AMissingOrBrokenAssetIsSilentWithOneLineAndOthersStillPlay) {
+    // Broken is small and read at once; Noise is large enough to be read on a thread.
     std::ofstream(m_folder / "Broken.ogg") << "not a sound at all";
+    std::ofstream(m_folder / "Noise.ogg") << std::string(300000, 'x');
     player();
     m_log.lines.clear();
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(start("Missing"), -1);
-        EXPECT_EQ(start("Broken"), -1);
-        m_channels.back()->setVolume(0.5);
+        for (const char* asset : {"Missing", "Broken", "Noise"}) {
+            EXPECT_EQ(start(asset), -1) << asset;
+            m_channels.back()->setVolume(0.5);
+        }
     }
-    ASSERT_EQ(m_log.lines.size(), 2U);
+    ASSERT_EQ(m_log.lines.size(), 3U);
     EXPECT_NE(m_log.lines[0].find("Missing.ogg"), std::string::npos);
     EXPECT_NE(m_log.lines[1].find("Broken.ogg"), std::string::npos);
+    EXPECT_NE(m_log.lines[2].find("Noise.ogg"), std::string::npos);
     EXPECT_GE(start("Blip"), 0);
+}
+
+TEST_F(MixerSoundPlayerTest, APieceOfMusicCutShortPlaysWhatItHolds) {
+    const fs::path music = fs::path(BW_ASSETS_DIR) / "sounds" / "PlayMusic.ogg";
+    std::ifstream in(music, std::ios::binary);
+    std::string head(300000, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    std::ofstream(m_folder / "Cut.ogg", std::ios::binary) << head;
+    const int channel = start("Cut");
+    ASSERT_GE(channel, 0);
+    const Mix_Chunk* played = Mix_GetChunk(channel);
+    ASSERT_NE(played, nullptr);
+    EXPECT_GT(played->alen, 0U);
 }
 
 TEST_F(MixerSoundPlayerTest, WithoutADeviceOneLineAndEverythingElseWorksSilently) {
@@ -428,20 +445,6 @@ TEST_F(MixerSoundPlayerTest, TheGamesMusicPlaysTheSamplesTheMixersOwnLoaderGives
         Mix_FreeChunk(reference);
         game.stopAll();
     }
-}
-
-TEST_F(MixerSoundPlayerTest, ALargeBrokenFileIsSilentWithOneLine) {
-    std::ofstream(m_folder / "Noise.ogg") << std::string(300000, 'x');
-    player();
-    m_log.lines.clear();
-    auto first = player().createSound("Noise")->play(1);
-    first->setVolume(0.5);
-    player().finishDecoding();
-    EXPECT_EQ(channelOf(*first), -1);
-    EXPECT_EQ(start("Noise"), -1);
-    ASSERT_EQ(m_log.lines.size(), 1U);
-    EXPECT_NE(m_log.lines[0].find("Noise.ogg"), std::string::npos) << m_log.lines[0];
-    EXPECT_GE(start("Blip"), 0);
 }
 
 }  // namespace
