@@ -66,6 +66,12 @@ TEST(WindowProgramTest, EndsEarlyWithOneLineAndItsExitCode) {
          2,
          "",
          "the root has no frame labelled 'Level_9'"},
+        {"replay of a folder",
+         {"--assets", kData + "/game", "--ticks", "1", "--replay", "/etc"},
+         "",
+         2,
+         "",
+         "bouncewick: the replay /etc is not a file"},
         {"no display",
          {"--assets", kData + "/game", "--ticks", "1"},
          "no-such-driver",
@@ -98,6 +104,30 @@ TEST(WindowProgramTest, EndsEarlyWithOneLineAndItsExitCode) {
                 EXPECT_EQ(rest, "") << said;
             }
         }
+    }
+}
+
+TEST(WindowProgramTest, AScreenshotThatCannotBeWrittenEndsWithStatus1AndSaysWhy) {
+    struct Case {
+        std::string file;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {"/dev/full", "cannot save the screenshot /dev/full: No space left on device\n"},
+        {"/proc/version", "cannot save the screenshot /proc/version: "},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.file);
+        std::ostringstream out;
+        std::ostringstream errors;
+        EXPECT_EQ(
+            Program(out, errors)
+                .run({"--assets", kData + "/game", "--ticks", "1", "--screenshot", item.file}),
+            1);
+        const std::string said = errors.str();
+        const auto last = said.rfind("bouncewick: ");
+        ASSERT_NE(last, std::string::npos) << said;
+        EXPECT_TRUE(said.substr(last).starts_with("bouncewick: " + item.error)) << said;
     }
 }
 

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/bouncewick/InputRecording.h"
 #include "app/bouncewick/ScriptReplay.h"
@@ -12,6 +16,7 @@
 #include "runtime/Stage.h"
 #include "runtime/SymbolRegistry.h"
 #include "shell/GameSymbols.h"
+#include "support/TempFolder.h"
 
 namespace bw::app {
 namespace {
@@ -52,6 +57,38 @@ private:
     runtime::SymbolRegistry m_registry;
     std::unique_ptr<runtime::Stage> m_stage;
 };
+
+TEST(WindowReplayFileTest, OnlyARegularFileOfBoundedSizeIsReadAsAReplay) {
+    bw::testing::TempFolder folder;
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+    std::ofstream(folder / "huge.sim").close();
+    std::filesystem::resize_file(folder / "huge.sim", ScriptReplay::kMaxBytes + 1);
+    std::ofstream(folder / "small.sim") << "# seed 7\ntick 3\n";
+    struct Case {
+        std::filesystem::path file;
+        std::string said;  // empty when the file is read
+    };
+    const std::vector<Case> cases = {
+        {folder.path(), "is not a file"},
+        {folder / "pipe", "is not a file"},
+        {"/dev/zero", "is not a file"},
+        {folder / "huge.sim", "is larger than 16 MB"},
+        {folder / "missing.sim", "cannot open the replay"},
+        {folder / "small.sim", ""},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.file.string());
+        try {
+            const auto replay = ScriptReplay::load(item.file);
+            EXPECT_EQ(item.said, "");
+            EXPECT_EQ(replay.length(), 3u);
+            EXPECT_EQ(replay.seed(), 7u);
+        } catch (const std::invalid_argument& fault) {
+            EXPECT_NE(item.said, "");
+            EXPECT_NE(std::string(fault.what()).find(item.said), std::string::npos) << fault.what();
+        }
+    }
+}
 
 class WindowReplayTest : public ::testing::Test {
 protected:

@@ -57,6 +57,17 @@ ScriptReplay::ScriptReplay(std::istream& script) {
 }
 
 ScriptReplay ScriptReplay::load(const std::filesystem::path& file) {
+    // A folder, a pipe or a device would read as an empty replay or never end.
+    std::error_code fault;
+    const auto status = std::filesystem::status(file, fault);
+    if (!fault && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        throw std::invalid_argument("the replay " + file.string() + " is not a file");
+    }
+    const auto size = std::filesystem::file_size(file, fault);
+    if (!fault && size > kMaxBytes) {
+        throw std::invalid_argument("the replay " + file.string() + " is larger than " +
+                                    std::to_string(kMaxBytes / (1024 * 1024)) + " MB");
+    }
     std::ifstream in(file);
     if (!in) {
         throw std::invalid_argument("cannot open the replay " + file.string());

@@ -26,7 +26,11 @@ public:
     /// Reads `script`; throws std::invalid_argument naming the line for a line that cannot be read.
     explicit ScriptReplay(std::istream& script);
 
-    /// Reads the file; throws std::invalid_argument when it cannot be opened or read.
+    /// The largest replay file read: a recording of hours of play is a few megabytes.
+    static constexpr std::uintmax_t kMaxBytes = 16 * 1024 * 1024;
+
+    /// Reads the file; throws std::invalid_argument when it is not a regular file of at most
+    /// kMaxBytes, or cannot be opened or read.
     static ScriptReplay load(const std::filesystem::path& file);
 
     /// The seed of the header, if the script has one.

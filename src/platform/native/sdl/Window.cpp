@@ -1,7 +1,12 @@
 #include "platform/native/sdl/Window.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <system_error>
+#include <vector>
 
 #include <SDL_image.h>
 
@@ -26,6 +31,69 @@ SDL_Point fittedSize(SDL_Point size) {
         {1.0, static_cast<double>(usable.w) / size.x, static_cast<double>(usable.h) / size.y});
     return {std::max(1, static_cast<int>(std::floor(size.x * scale))),
             std::max(1, static_cast<int>(std::floor(size.y * scale)))};
+}
+
+std::vector<unsigned char>& heldBy(SDL_RWops* stream) {
+    return *static_cast<std::vector<unsigned char>*>(stream->hidden.unknown.data1);
+}
+
+/// An SDL stream that appends whatever is written to `bytes`, so that a picture is whole in memory
+/// before any of it reaches a file.
+SDL_RWops* appendingStream(std::vector<unsigned char>& bytes) {
+    SDL_RWops* stream = SDL_AllocRW();
+    if (!stream) {
+        return nullptr;
+    }
+    stream->type = SDL_RWOPS_UNKNOWN;
+    stream->hidden.unknown.data1 = &bytes;
+    stream->size = [](SDL_RWops* self) -> Sint64 {
+        return static_cast<Sint64>(heldBy(self).size());
+    };
+    stream->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+        const auto end = static_cast<Sint64>(heldBy(self).size());
+        const bool atEnd =
+            offset == 0 ? whence != RW_SEEK_SET : (whence == RW_SEEK_SET && offset == end);
+        return atEnd ? end : -1;
+    };
+    stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    stream->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        const auto* first = static_cast<const unsigned char*>(data);
+        heldBy(self).insert(heldBy(self).end(), first, first + size * count);
+        return count;
+    };
+    stream->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return stream;
+}
+
+/// Writes `bytes` as the whole of `file`; on any failure (a full disk, a file that takes no
+/// writes) throws WindowError naming the file and the cause, after removing what was left of it.
+void writeWhole(const std::filesystem::path& file, const std::vector<unsigned char>& bytes) {
+    const auto fail = [&file](int cause) {
+        std::error_code ignored;
+        if (std::filesystem::is_regular_file(file, ignored)) {
+            std::filesystem::remove(file, ignored);
+        }
+        throw WindowError("cannot save the screenshot " + file.string() + ": " +
+                          std::strerror(cause));
+    };
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    if (!out) {
+        fail(errno);
+    }
+    errno = 0;
+    bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+    written = std::fflush(out) == 0 && written;
+    int cause = errno;
+    if (std::fclose(out) != 0 && written) {
+        written = false;
+        cause = errno;
+    }
+    if (!written) {
+        fail(cause != 0 ? cause : EIO);
+    }
 }
 
 }  // namespace
@@ -126,9 +194,12 @@ SdlSurface Window::capture() const {
 
 void Window::saveScreenshot(const std::filesystem::path& file) const {
     SdlSurface pixels = capture();
-    if (IMG_SavePNG(pixels.get(), file.string().c_str()) != 0) {
-        throw WindowError(sdlFault("cannot save the screenshot " + file.string()));
+    std::vector<unsigned char> png;
+    SDL_RWops* stream = appendingStream(png);
+    if (!stream || IMG_SavePNG_RW(pixels.get(), stream, 1) != 0) {
+        throw WindowError(sdlFault("cannot encode the screenshot " + file.string()));
     }
+    writeWhole(file, png);
 }
 
 }  // namespace bw::platform::native

@@ -45,7 +45,9 @@ public:
     /// The whole window's drawn pixels, letterbox bars included, as read before presenting them;
     /// throws WindowError when they cannot be read.
     [[nodiscard]] SdlSurface capture() const;
-    /// Writes capture() as a PNG file; throws WindowError naming the file when that fails.
+    /// Writes capture() as a PNG file, whole or not at all: throws WindowError naming the file and
+    /// the cause when it cannot (a full disk, a file that takes no writes), leaving no part of a
+    /// picture behind.
     void saveScreenshot(const std::filesystem::path& file) const;
 
 private:
