@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "runtime/Stage.h"
+
 namespace bw::play {
 
 namespace {
@@ -38,10 +40,8 @@ void Falling::pass(bool stopBeforeGravity) {
         player.setY(player.y() + kTopWallPush);
     }
 
-    if (player.hitTest(wallButtom)) {
-        stop();
-        root()["levelUP"]["levelUPMove"].stop();
-        level.gotoAndPlay("GameOver");
+    if (player.hitTest(wallButtom) || lostBelowTheView(player)) {
+        fail(level);
     }
 
     const auto ground = floor["Land0"];
@@ -83,6 +83,25 @@ void Falling::pass(bool stopBeforeGravity) {
         stop();
     }
     player.setY(player.y() + kGravity);
+}
+
+bool Falling::lostBelowTheView(const runtime::Ref& player) {
+    const auto box = player.bounds();
+    if (!box || box->top <= kSightLine) {
+        m_outOfSightSince.reset();
+        return false;
+    }
+    const std::uint64_t now = stage().ticks();
+    if (!m_outOfSightSince) {
+        m_outOfSightSince = now;
+    }
+    return now - *m_outOfSightSince >= kOutOfSightTicks;
+}
+
+void Falling::fail(const runtime::Ref& level) {
+    stop();
+    root()["levelUP"]["levelUPMove"].stop();
+    level.gotoAndPlay("GameOver");
 }
 
 void Falling::land(const runtime::Ref& platform) {

@@ -137,6 +137,11 @@ bool Ref::hitTest(const Ref& other) const {
     return mine && theirs && mine->hitTest(*theirs);
 }
 
+std::optional<Rect> Ref::bounds() const {
+    auto* object = get();
+    return object ? object->bounds() : std::nullopt;
+}
+
 std::string Ref::text() const {
     auto* field = textField();
     return field ? field->text() : std::string();

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "runtime/Anchor.h"
 #include "runtime/DisplayObject.h"
+#include "runtime/Rect.h"
 
 namespace bw::runtime {
 
@@ -61,6 +63,9 @@ public:
 
     /// Whether both objects are present and their boxes overlap.
     [[nodiscard]] bool hitTest(const Ref& other) const;
+    /// The object's box in stage space (see DisplayObject::bounds); nothing when absent or when it
+    /// has no shapes.
+    [[nodiscard]] std::optional<Rect> bounds() const;
 
     /// A text field's text (empty when absent).
     [[nodiscard]] std::string text() const;

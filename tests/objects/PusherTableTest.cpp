@@ -178,11 +178,20 @@ TEST_P(PusherTableTest, ThrowsTheCharacterTouchingItsBubble) {
         }
     };
     observe(0, poseBefore);
+    // The fixture's ground lies below the view, so a character that comes to rest on it fails the
+    // level a second later and the level's objects halt; the pusher is judged as it was before.
+    int frame = pusher().currentFrame();
+    bool pusherPlaying = pusher().playing();
     for (int ticks = 0; ticks < 60; ++ticks) {
         const int frameBefore = pusher().currentFrame();
         const int poseNow = controller().currentFrame();
         tick();
+        if (level().currentFrame() == frameOf(level(), "GameOver")) {
+            break;
+        }
         observe(frameBefore, poseNow);
+        frame = pusher().currentFrame();
+        pusherPlaying = pusher().playing();
     }
 
     if (!push.byJump) {
@@ -193,10 +202,9 @@ TEST_P(PusherTableTest, ThrowsTheCharacterTouchingItsBubble) {
         EXPECT_EQ(resumedAt, fall.resumesAt);
     }
     EXPECT_EQ(ended, end.frame != 0);
-    const int frame = pusher().currentFrame();
     if (end.spent) {
         EXPECT_EQ(frame, end.frame);
-        EXPECT_FALSE(pusher().playing());
+        EXPECT_FALSE(pusherPlaying);
     } else if (onSelector) {
         EXPECT_GE(frame, 3);
         EXPECT_LE(frame, 5);

@@ -124,6 +124,61 @@ INSTANTIATE_TEST_SUITE_P(Frames, BottomWallTest,
                                            BottomWallCase{"onFrame5", 4, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+class OutOfSightTest : public FallingTest {
+protected:
+    static constexpr int kGameOver = 11;
+
+    bool outOfSight() { return player().bounds()->top > Falling::kSightLine; }
+    int levelFrame() { return find("playGame").currentFrame(); }
+    /// Ticks until the fall stops with the level sent to "GameOver", at most `limit`. (The level
+    /// of the fixture plays on through its frames by itself.)
+    int ticksUntilFailed(int limit) {
+        int ticks = 0;
+        while (!(levelFrame() == kGameOver && !falling().playing()) && ticks < limit) {
+            tick();
+            ++ticks;
+        }
+        return ticks;
+    }
+};
+
+TEST_F(OutOfSightTest, RestingWhollyBelowTheViewFailsTheLevelAfterOneSecond) {
+    build(700);
+    tick();
+    find("playGame.floor1.Land0").setY(780);
+    while (!outOfSight()) {
+        tick();
+    }
+    // The pass of the next tick is the first to see it out of sight.
+    EXPECT_EQ(ticksUntilFailed(100), Falling::kOutOfSightTicks + 1);
+    EXPECT_FALSE(find("levelUP.levelUPMove").playing());
+}
+
+TEST_F(OutOfSightTest, ACharacterThatShowsOrComesBackInTimePlaysOn) {
+    build(600);
+    tick();
+    find("playGame.floor1.Land0").setY(710);
+    tick(10);
+    ASSERT_FALSE(outOfSight()) << "standing with its head over the strip's edge";
+    EXPECT_EQ(ticksUntilFailed(200), 200);
+
+    find("playGame.floor1.Land0").setY(780);
+    while (!outOfSight()) {
+        tick();
+    }
+    tick(25);
+    find("playGame.floor1.Land0").setY(710);
+    player().setY(690);
+    tick(5);
+    ASSERT_FALSE(outOfSight());
+    find("playGame.floor1.Land0").setY(780);
+    while (!outOfSight()) {
+        tick();
+    }
+    EXPECT_EQ(ticksUntilFailed(100), Falling::kOutOfSightTicks + 1)
+        << "the second stretch out of sight counts afresh";
+}
+
 TEST_F(FallingTest, LandingOnTheFinalPlatformCompletesTheLevel) {
     build(290, R"({"name": "finalLand", "symbol": "Land", "x": 180, "y": 300})");
     tick();
