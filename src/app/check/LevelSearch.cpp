@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/sim/ScenarioRunner.h"
+#include "play/Falling.h"
 #include "runtime/Ref.h"
 #include "runtime/Stage.h"
 
@@ -38,6 +39,9 @@ constexpr double kAirWeight = 0.25;
 /// What a star bubble collected counts for, in pixels of height, when the search wants stars:
 /// more than any level is tall.
 constexpr double kStarWeight = 100000;
+
+/// The top edge of the row of on-screen controls at the bottom of the stage.
+constexpr double kControlRowTop = 606;
 
 /// The most ticks after the landing on the final platform for the level to come to rest.
 constexpr std::uint64_t kSettleTicks = 40;
@@ -184,6 +188,63 @@ public:
             m_runner.runLine("tick");
         }
         return std::nullopt;
+    }
+
+    /// How the winning attempt `attempt` kept the character in sight (see LevelSearch), into
+    /// `result`.
+    void measureSight(const Attempt& attempt, LevelSearch::Result& result) {
+        if (!m_runner.start()) {
+            return;
+        }
+        for (const auto& line : attempt.openingLines()) {
+            m_runner.runLine(line);
+        }
+        Hold held = Hold::None;
+        std::uint64_t stretch = 0;
+        for (const auto& step : attempt.steps()) {
+            for (const auto& line : Attempt::inputLines(held, step)) {
+                m_runner.runLine(line);
+            }
+            held = step.hold;
+            for (std::uint64_t tick = 1; tick <= attempt.stepTicks(); ++tick) {
+                m_runner.runLine("tick");
+                if (frame() >= kCompleteFrame) {
+                    return;
+                }
+                const auto& stage = *m_runner.stage();
+                const auto box = stage.find("playGame.player1").bounds();
+                const auto feet = stage.find("playGame.player1.Player1Base").bounds();
+                const bool unseen =
+                    box && (box->bottom <= 0 || box->top > play::Falling::kSightLine);
+                stretch = unseen ? stretch + 1 : 0;
+                result.outOfSightTicks += unseen ? 1 : 0;
+                result.longestOutOfSight = std::max(result.longestOutOfSight, stretch);
+                result.controlRowTicks += feet && feet->bottom > kControlRowTop ? 1 : 0;
+            }
+        }
+    }
+
+    /// How many ticks from the level's first tick a player who does nothing survives, into
+    /// `result`: watched for at most `limit` ticks.
+    void measureIdleSurvival(const Attempt& start, std::uint64_t limit,
+                             LevelSearch::Result& result) {
+        if (!m_runner.start()) {
+            return;
+        }
+        auto lines = start.openingLines();
+        lines.pop_back();  // the idle wait, ticked here one by one
+        for (const auto& line : lines) {
+            m_runner.runLine(line);
+        }
+        for (std::uint64_t tick = 1; tick <= limit; ++tick) {
+            m_runner.runLine("tick");
+            if (frame() >= kGameOverFrame) {
+                result.idleSurvival = tick - 1;
+                return;
+            }
+        }
+        result.idleSurvival = limit;
+        result.idleSurvives = true;
     }
 
     /// Whether the level can be played at all: the label leads to a level clip.
@@ -358,6 +419,8 @@ LevelSearch::Result LevelSearch::run() const {
         return result;
     }
 
+    players.front()->measureIdleSurvival(start, m_settings.idleTicks, result);
+
     const double starWeight = m_settings.stars > 0 ? kStarWeight : 0;
     std::vector<Candidate> beam{{start, players.front()->play(start), 0, starWeight}};
     beam.front().outcome.canJump = true;
@@ -412,6 +475,7 @@ LevelSearch::Result LevelSearch::run() const {
                     *rest, comment.str(),
                     m_settings.stars > 0 ? std::optional<int>(outcome.stars) : std::nullopt);
                 countSlips(players, child.attempt, startHeight, m_settings.slipSteps, result);
+                players.front()->measureSight(child.attempt, result);
                 return result;
             }
             result.bestHeight = std::max(result.bestHeight, outcome.height - startHeight);

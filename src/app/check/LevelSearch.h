@@ -25,6 +25,11 @@ namespace bw::app::check {
 /// A slip that ends in a game over, or leaves the character standing lower than the winning
 /// attempt stood at that moment, is costly; the share of costly slips is the level's difficulty
 /// figure: how much one wrong input on the way up is punished.
+///
+/// Every search also tells how long a player who does nothing survives from the level's first
+/// tick, and a completed one how well the winning attempt kept the character in sight: the ticks
+/// its box was wholly above the top edge of the stage or its top below the advert strip's top
+/// edge, and the ticks its feet spent in the row of on-screen controls.
 class LevelSearch {
 public:
     struct Settings {
@@ -49,6 +54,8 @@ public:
         /// How many star bubbles the winning attempt must have collected when it lands on the
         /// final platform; above 0, the search ranks attempts by their stars before their height.
         int stars = 0;
+        /// The most ticks a player who does nothing is watched for.
+        std::uint64_t idleTicks = 600;
     };
 
     struct Result {
@@ -65,6 +72,16 @@ public:
         std::uint64_t costlySlips = 0;
         /// For a completed level: the star bubbles the winning attempt collected.
         int stars = 0;
+        /// For a completed level, over the ticks of the winning attempt after the idle wait: those
+        /// with the character out of sight, the longest run of them, and those with its feet in
+        /// the control row.
+        std::uint64_t outOfSightTicks = 0;
+        std::uint64_t longestOutOfSight = 0;
+        std::uint64_t controlRowTicks = 0;
+        /// The ticks from the level's first tick that a player who does nothing survives, up to
+        /// Settings::idleTicks (when `idleSurvives`, the level had not failed by then).
+        std::uint64_t idleSurvival = 0;
+        bool idleSurvives = false;
         /// The greatest height above the start that an attempt reached, in pixels.
         double bestHeight = 0;
         /// For a completed level: the winning attempt as a scenario script.

@@ -61,6 +61,19 @@ int main(int argc, char** argv) {
         std::cout << "slips: " << result.slips << ", costly: " << result.costlySlips << " ("
                   << slipShare << "%)\n";
     }
+    if (result.completed) {
+        const double rowShare = result.ticks == 0
+                                    ? 0
+                                    : 100.0 * static_cast<double>(result.controlRowTicks) /
+                                          static_cast<double>(result.ticks);
+        std::cout << "out of sight: " << result.outOfSightTicks << " ticks, longest "
+                  << result.longestOutOfSight << "\n";
+        std::cout << "feet in the control row: " << result.controlRowTicks << " ticks (" << rowShare
+                  << "%)\n";
+    }
+    std::cout << "idle survival: " << (result.idleSurvives ? "at least " : "")
+              << result.idleSurvival << " ticks (" << static_cast<double>(result.idleSurvival) / 30
+              << " s)\n";
     if (result.completed && options.out) {
         std::ofstream file(*options.out);
         file << result.script;

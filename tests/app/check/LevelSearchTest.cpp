@@ -21,9 +21,7 @@ protected:
     void SetUp() override {
         fs::copy(fs::path(BW_ASSETS_DIR) / "symbols", m_assets.path() / "symbols",
                  fs::copy_options::recursive);
-        write("GameLevel_1_Floor.json", R"({"symbol": "GameLevel_1_Floor", "children": [
-            {"name": "Land0", "symbol": "LandGround", "x": 0, "y": 200},
-            {"name": "finalLand", "symbol": "Land", "x": 300, "y": 60}]})");
+        groundAt(200);
         write("GameLevel_1.json", R"({"symbol": "GameLevel_1", "frames": 16,
             "labels": {"exitPlayGame": 4, "GameComplate": 6, "GameOver": 11, "reTry": 15},
             "children": [
@@ -32,6 +30,14 @@ protected:
               {"name": "star1", "symbol": "_3ExtraPushUP3", "frames": [1, 14], "x": 60,
                "y": 130},
               {"name": "ExitGameError", "symbol": "ExitGameError", "frames": [5, 5]}]})");
+    }
+
+    /// Moves the ground of the cut-down level to local `y`.
+    void groundAt(int y) const {
+        write("GameLevel_1_Floor.json", R"({"symbol": "GameLevel_1_Floor", "children": [
+            {"name": "Land0", "symbol": "LandGround", "x": 0, "y": )" +
+                                            std::to_string(y) + R"(},
+            {"name": "finalLand", "symbol": "Land", "x": 300, "y": 60}]})");
     }
 
     void write(const std::string& name, const std::string& text) const {
@@ -74,6 +80,27 @@ TEST_F(LevelSearchTest, AskedForStarsItWinsOnlyWithThemCollected) {
     const auto two = search("Level_1", 2);
     EXPECT_FALSE(two.completed) << "the level places one star bubble";
     EXPECT_TRUE(two.error.empty());
+}
+
+TEST_F(LevelSearchTest, MeasuresSightAndHowLongAnIdlePlayerSurvives) {
+    // The ground stands low on the stage, its top in the row of controls: the winning attempt
+    // stands there until it hops up to the final platform, always in sight.
+    const auto result = search("Level_1", 0);
+    ASSERT_TRUE(result.completed) << result.error;
+    EXPECT_EQ(result.outOfSightTicks, 0u);
+    EXPECT_EQ(result.longestOutOfSight, 0u);
+    EXPECT_GT(result.controlRowTicks, 0u);
+    EXPECT_LT(result.controlRowTicks, result.ticks);
+    EXPECT_TRUE(result.idleSurvives);
+    EXPECT_EQ(result.idleSurvival, LevelSearch::Settings{}.idleTicks);
+
+    // A ground under the advert strip: standing on it, nothing of the character shows, and the
+    // level fails a second after the character comes to rest there.
+    groundAt(330);
+    const auto hidden = search("Level_1", 0, 30);
+    EXPECT_FALSE(hidden.idleSurvives);
+    EXPECT_GT(hidden.idleSurvival, 30u);
+    EXPECT_LT(hidden.idleSurvival, 60u);
 }
 
 TEST_F(LevelSearchTest, ALabelWithoutALevelIsAnError) {
