@@ -211,9 +211,10 @@ TEST(ArtManifestTest, AFontThatIsNoRegularFileIsLeftOutWithOneLine) {
     const ArtLibrary library = ArtLibrary::load(folder.path(), errors);
     EXPECT_EQ(library.size(), 1u);
     EXPECT_TRUE(library.font().empty());
-    EXPECT_EQ(errors.str(), "bouncewick: " + (folder.path() / "manifest.json").string() +
-                                ": the font " + fifo.string() +
-                                " is not a regular file; writing in the window's own font\n");
+    EXPECT_EQ(errors.str(),
+              "bouncewick: " + (folder.path() / "manifest.json").string() + ": the font " +
+                  fifo.string() +
+                  " is missing or not a regular file; writing in the window's own font\n");
 }
 
 TEST(ArtManifestTest, SvgReadPastTheLimitForAllTheArtIsLeftOutEntryByEntry) {

@@ -229,7 +229,7 @@ ArtLibrary ArtLibrary::load(const std::filesystem::path& folder, std::ostream& e
         } else {
             errors << "bouncewick: " << manifest.string() << ": the font "
                    << font->get<std::string>()
-                   << " is not a regular file; writing in the window's own font\n";
+                   << " is missing or not a regular file; writing in the window's own font\n";
         }
     }
     std::size_t index = 0;
