@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
+#include <functional>
 #include <limits>
 #include <set>
-#include <sstream>
 #include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/BoundedFile.h"
 #include "runtime/Quoted.h"
 
 namespace bw::runtime {
@@ -345,7 +345,9 @@ void LayoutLibrary::loadFolder(const std::filesystem::path& folder) {
     }
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, error)) {
-        if (entry.is_regular_file() && entry.path().extension() == ".json") {
+        // Anything but a folder is read, so that a FIFO or a device in the place of a layout is
+        // refused by name instead of passed over.
+        if (entry.path().extension() == ".json" && !entry.is_directory()) {
             files.push_back(entry.path());
         }
     }
@@ -354,16 +356,43 @@ void LayoutLibrary::loadFolder(const std::filesystem::path& folder) {
     }
     std::sort(files.begin(), files.end());
     for (const auto& file : files) {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream contents;
-        contents << in.rdbuf();
-        if (!in) {
-            fail(file.string(), "", "cannot be read");
+        std::string fault;
+        const auto contents = platform::readBoundedFile(file, {kFileBytes, "a layout"}, fault);
+        if (!contents) {
+            fail(file.string(), "", fault);
         }
-        add(parse(contents.str(), file.string()));
+        add(parse(*contents, file.string()));
     }
     check();
 }
+
+namespace {
+
+/// The most objects that the children of `layout` stand for on any one frame, given what each
+/// placed child stands for.
+std::uint64_t busiestFrame(const SymbolLayout& layout,
+                           const std::function<std::uint64_t(const Placement&)>& objectsOf) {
+    // Each placement adds its objects on its first frame and takes them away after its last.
+    std::vector<std::pair<std::int64_t, std::int64_t>> changes;
+    changes.reserve(2 * layout.children.size());
+    for (const auto& child : layout.children) {
+        const auto objects = static_cast<std::int64_t>(objectsOf(child));
+        changes.emplace_back(child.frames.first, objects);
+        changes.emplace_back(std::int64_t{child.frames.last} + 1, -objects);
+    }
+    std::sort(changes.begin(), changes.end());
+    std::int64_t shown = 0;
+    std::int64_t most = 0;
+    for (std::size_t at = 0; at < changes.size(); ++at) {
+        shown += changes[at].second;
+        if (at + 1 == changes.size() || changes[at + 1].first != changes[at].first) {
+            most = std::max(most, shown);
+        }
+    }
+    return static_cast<std::uint64_t>(most);
+}
+
+}  // namespace
 
 void LayoutLibrary::check() const {
     for (const auto& [symbol, layout] : m_layouts) {
@@ -375,31 +404,78 @@ void LayoutLibrary::check() const {
             }
         }
     }
-    // A symbol that contains itself, directly or deeper, would be created without end.
-    enum class Mark { Unseen, Open, Done };
-    std::map<std::string_view, Mark> marks;
-    std::function<void(const SymbolLayout&)> visit = [&](const SymbolLayout& layout) {
-        marks[layout.symbol] = Mark::Open;
-        for (const auto& child : layout.children) {
-            if (child.symbol.empty()) {
+    // Depth first, on a stack of its own so that a chain of any length is refused instead of
+    // overflowing the call stack. A symbol that contains itself, directly or deeper, would be
+    // created without end; one nested too deep, or standing for too many objects, would exhaust
+    // the stack or the memory once built.
+    struct Measure {
+        bool open = false;
+        bool done = false;
+        int depth = 0;
+        std::uint64_t objects = 0;
+    };
+    std::map<std::string_view, Measure> measures;
+    struct Visit {
+        const SymbolLayout* layout;
+        std::size_t next = 0;
+    };
+    std::vector<Visit> path;
+    const auto objectsOf = [&measures](const Placement& child) {
+        return child.symbol.empty() ? std::uint64_t{1} : measures[child.symbol].objects;
+    };
+    for (const auto& [start, startLayout] : m_layouts) {
+        if (measures[start].done) {
+            continue;
+        }
+        measures[start].open = true;
+        path.push_back({&startLayout});
+        while (!path.empty()) {
+            Visit& visit = path.back();
+            const SymbolLayout& layout = *visit.layout;
+            if (visit.next < layout.children.size()) {
+                const Placement& child = layout.children[visit.next++];
+                if (child.symbol.empty()) {
+                    continue;
+                }
+                const SymbolLayout& inner = m_layouts.find(child.symbol)->second;
+                Measure& measure = measures[inner.symbol];
+                if (measure.open) {
+                    fail(layout.source, layout.symbol,
+                         "child " + inQuotes(child.name) + " contains " + shortened(layout.symbol) +
+                             " again");
+                }
+                // The symbols on the path so far, the child's, and those nested in it.
+                const auto depth =
+                    static_cast<int>(path.size()) + (measure.done ? measure.depth : 1);
+                if (depth > kNesting) {
+                    fail(layout.source, layout.symbol,
+                         shortened(path.front().layout->symbol) + " nests symbols " +
+                             std::to_string(depth) + " deep through child " + inQuotes(child.name) +
+                             ", over the limit of " + std::to_string(kNesting));
+                }
+                if (!measure.done) {
+                    measure.open = true;
+                    path.push_back({&inner});
+                }
                 continue;
             }
-            const auto& inner = m_layouts.find(child.symbol)->second;
-            auto mark = marks[inner.symbol];
-            if (mark == Mark::Open) {
+            int deepest = 0;
+            for (const auto& child : layout.children) {
+                if (!child.symbol.empty()) {
+                    deepest = std::max(deepest, measures[child.symbol].depth);
+                }
+            }
+            Measure& measure = measures[layout.symbol];
+            measure.depth = 1 + deepest;
+            measure.objects = 1 + busiestFrame(layout, objectsOf);
+            if (measure.objects > kObjects) {
                 fail(layout.source, layout.symbol,
-                     "child " + inQuotes(child.name) + " contains " + shortened(layout.symbol) +
-                         " again");
+                     "stands for " + std::to_string(measure.objects) +
+                         " objects on one frame, over the limit of " + std::to_string(kObjects));
             }
-            if (mark == Mark::Unseen) {
-                visit(inner);
-            }
-        }
-        marks[layout.symbol] = Mark::Done;
-    };
-    for (const auto& [symbol, layout] : m_layouts) {
-        if (marks[symbol] == Mark::Unseen) {
-            visit(layout);
+            measure.open = false;
+            measure.done = true;
+            path.pop_back();
         }
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <stdexcept>
@@ -32,9 +33,21 @@ public:
 /// child's frames default to all of the symbol's frames, its position to 0, 0, visible.
 class LayoutLibrary {
 public:
+    /// The largest layout file read, in bytes (the game's are under 30 KB).
+    static constexpr std::uintmax_t kFileBytes = std::uintmax_t{1} << 20;
+    /// How deep symbols may be placed inside one another, the outermost counting 1 (the game's go
+    /// 6 deep): the stage and its checks walk a clip's ancestors and descendants.
+    static constexpr int kNesting = 64;
+    /// How many objects a clip of one symbol may stand for on a frame, itself and everything
+    /// placed below it on the frames shown at once (the game's root: under 300; the tick
+    /// benchmarks build 100,000), so that a tree that doubles at every level is refused before
+    /// anything of it is built.
+    static constexpr std::uint64_t kObjects = 250'000;
+
     LayoutLibrary();
 
-    /// Reads every *.json file below `folder` and checks the whole library; throws LayoutError.
+    /// Reads every *.json file below `folder` and checks the whole library; throws LayoutError,
+    /// also for a *.json that is not a regular file or is larger than kFileBytes.
     void loadFolder(const std::filesystem::path& folder);
 
     /// Parses one file's text; throws LayoutError naming `source`.
@@ -44,8 +57,9 @@ public:
     /// the same symbol).
     void add(SymbolLayout layout);
 
-    /// Checks what single layouts cannot: every placed symbol exists and no symbol contains
-    /// itself. Throws LayoutError.
+    /// Checks what single layouts cannot: every placed symbol exists, no symbol contains itself,
+    /// none nests deeper than kNesting and none stands for more than kObjects objects on a frame.
+    /// Throws LayoutError.
     void check() const;
 
     /// The layout of the symbol, or null.

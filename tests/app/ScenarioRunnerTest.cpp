@@ -14,9 +14,11 @@
 #include "app/sim/SimOptions.h"
 #include "platform/Network.h"
 #include "runtime/Clip.h"
+#include "runtime/LayoutLibrary.h"
 #include "runtime/Stage.h"
 #include "runtime/SymbolRegistry.h"
 #include "shell/GameSymbols.h"
+#include "support/TempFolder.h"
 
 namespace bw::app::sim {
 namespace {
@@ -554,6 +556,29 @@ TEST(ScenarioRunnerTest, BadAssetsStopTheRunBeforeTheScript) {
         EXPECT_EQ(result.out, "") << folder;
         EXPECT_NE(result.err.find(message), std::string::npos) << folder << ": " << result.err;
     }
+}
+
+TEST(ScenarioRunnerTest, LayoutsNestedPastTheLimitStopTheRunBeforeTheStageIsBuilt) {
+    // A chain of symbols one deeper than the layouts allow: the stage, and the check that walks
+    // it, would recurse once for each.
+    const testing::TempFolder assets;
+    std::filesystem::create_directories(assets / "symbols");
+    const int length = runtime::LayoutLibrary::kNesting + 1;
+    for (int i = 0; i < length; ++i) {
+        const std::string symbol = i == 0 ? "Root" : "S" + std::to_string(i);
+        std::ofstream(assets / "symbols" / (symbol + ".json"))
+            << R"({"symbol": ")" << symbol << '"'
+            << (i + 1 < length ? R"(, "children": [{"name": "c", "symbol": "S)" +
+                                     std::to_string(i + 1) + R"("}])"
+                               : "")
+            << '}';
+    }
+    const RunResult result = runScript("print root exists\ncheck\n", {}, assets.path());
+    EXPECT_EQ(result.code, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, (assets / "symbols" / "S63.json").string() +
+                              ": symbol S63: Root nests symbols 65 deep through child \"c\", "
+                              "over the limit of 64\n");
 }
 
 TEST(ScenarioRunnerTest, OptionsReachThePlatform) {

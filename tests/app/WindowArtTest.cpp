@@ -8,10 +8,12 @@
 #include <sstream>
 #include <string>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <SDL.h>
 
+#include "app/bouncewick/ArtCache.h"
 #include "app/bouncewick/ArtLibrary.h"
 #include "app/bouncewick/StageRenderer.h"
 #include "platform/StageSize.h"
@@ -32,6 +34,14 @@ using platform::native::SdlSurface;
 constexpr const char* kSquare =
     R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10" viewBox="0 0 10 10">)"
     R"(<rect x="0" y="0" width="10" height="10" fill="#ff0000"/></svg>)";
+
+/// The red square with a comment that makes it `bytes` long.
+std::string paddedSquare(std::size_t bytes) {
+    const std::string square = kSquare;
+    const std::size_t end = square.rfind("</svg>");
+    return square.substr(0, end) + "<!--" + std::string(bytes - square.size() - 7, 'x') + "-->" +
+           square.substr(end);
+}
 
 /// A folder of art made for one test: files by name, removed afterwards.
 class ArtFolder {
@@ -68,6 +78,10 @@ TEST_P(ArtManifestFaultTest, LeavesTheEntryOutWithOneLineNamingIt) {
     ArtFolder folder;
     folder.write("broken.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"");
     folder.write("text.svg", "not a picture");
+    // A drawable SVG one byte over the limit, and files that would swamp or hold the reader.
+    folder.write("large.svg", paddedSquare(ArtLibrary::kSvgBytes + 1));
+    fs::create_symlink("/dev/zero", folder.path() / "zero.svg");
+    ::mkfifo((folder.path() / "fifo.svg").c_str(), 0600);
     folder.manifest(
         std::string(R"({"symbol": "Good", "file": "square.svg", "box": [0, 0, 10, 10]},)") +
         GetParam().entry);
@@ -95,7 +109,33 @@ INSTANTIATE_TEST_SUITE_P(
         BadEntry{"empty box", R"({"symbol": "A", "file": "square.svg", "box": [0, 0, 0, 4]})",
                  "width and a height"},
         BadEntry{"missing file", R"({"symbol": "A", "file": "gone.svg", "box": [0, 0, 1, 1]})",
-                 "cannot read"},
+                 "gone.svg cannot be opened"},
+        BadEntry{"file of dev zero", R"({"symbol": "A", "file": "zero.svg", "box": [0, 0, 1, 1]})",
+                 "zero.svg is a device, not a regular file"},
+        BadEntry{"fifo", R"({"symbol": "A", "file": "fifo.svg", "box": [0, 0, 1, 1]})",
+                 "fifo.svg is a FIFO, not a regular file"},
+        BadEntry{"svg over the limit",
+                 R"({"symbol": "A", "file": "large.svg", "box": [0, 0, 1, 1]})",
+                 "large.svg is 131073 bytes, over the limit of 128 KiB for an SVG"},
+        BadEntry{"box of 100000",
+                 R"({"symbol": "A", "file": "square.svg", "box": [0, 0, 100000, 100000]})",
+                 "box width 100000 lies outside ±4096, the limit"},
+        BadEntry{"box of 3e9", R"({"symbol": "A", "file": "square.svg", "box": [0, 0, 10, 3e9]})",
+                 "box height 3000000000.0 lies outside ±4096, the limit"},
+        BadEntry{"box of 1e308",
+                 R"({"symbol": "A", "file": "square.svg", "box": [0, 0, 1e308, 10]})",
+                 "box width 1e+308 lies outside ±4096, the limit"},
+        BadEntry{"box far away",
+                 R"({"symbol": "A", "file": "square.svg", "box": [-1e12, 0, 10, 10]})",
+                 "box x -1000000000000.0 lies outside ±100000, the limit"},
+        BadEntry{"scroll rate past the limit",
+                 R"({"symbol": "A", "file": "square.svg", "box": [0, 0, 10, 10],
+                     "scroll": {"clip": "c", "rate": 1e300}})",
+                 "rate 1e+300 lies outside ±100000, the limit"},
+        BadEntry{"frames past int",
+                 R"({"symbol": "A", "frames": [1, 4294967297], "file": "square.svg",
+                     "box": [0, 0, 1, 1]})",
+                 "\"frames\""},
         BadEntry{"no svg", R"({"symbol": "A", "file": "text.svg", "box": [0, 0, 1, 1]})",
                  "not a drawable SVG"},
         BadEntry{"slice too big",
@@ -129,6 +169,73 @@ TEST(ArtManifestTest, AManifestThatIsNoJsonLeavesTheLibraryEmptyWithOneLine) {
     const std::string said = errors.str();
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     EXPECT_NE(said.find("manifest.json"), std::string::npos) << said;
+}
+
+TEST(ArtManifestTest, AManifestThatIsNoRegularFileOrTooLargeLeavesTheLibraryEmptyWithOneLine) {
+    struct Case {
+        const char* name;
+        void (*make)(const ArtFolder& folder);
+        std::string said;
+    };
+    const Case cases[] = {
+        {"fifo",
+         [](const ArtFolder& folder) { ::mkfifo((folder.path() / "manifest.json").c_str(), 0600); },
+         "manifest.json is a FIFO, not a regular file; drawing boxes\n"},
+        {"large",
+         [](const ArtFolder& folder) {
+             folder.write("manifest.json",
+                          R"({"art": []})" + std::string(ArtLibrary::kManifestBytes, ' '));
+         },
+         "manifest.json is 1048587 bytes, over the limit of 1 MiB for the art's manifest; "
+         "drawing boxes\n"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const ArtFolder folder;
+        each.make(folder);
+        std::ostringstream errors;
+        EXPECT_TRUE(ArtLibrary::load(folder.path(), errors).empty());
+        EXPECT_EQ(errors.str(), "bouncewick: " + (folder.path() / each.said).string());
+    }
+}
+
+TEST(ArtManifestTest, AFontThatIsNoRegularFileIsLeftOutWithOneLine) {
+    ArtFolder folder;
+    const fs::path fifo = folder.path() / "font.ttf";
+    ::mkfifo(fifo.c_str(), 0600);
+    folder.write("square.svg", kSquare);
+    folder.write("manifest.json",
+                 R"({"font": ")" + fifo.string() +
+                     R"(", "art": [{"symbol": "A", "file": "square.svg", "box": [0, 0, 1, 1]}]})");
+    std::ostringstream errors;
+    const ArtLibrary library = ArtLibrary::load(folder.path(), errors);
+    EXPECT_EQ(library.size(), 1u);
+    EXPECT_TRUE(library.font().empty());
+    EXPECT_EQ(errors.str(),
+              "bouncewick: " + (folder.path() / "manifest.json").string() + ": the font " +
+                  fifo.string() +
+                  " is missing or not a regular file; writing in the window's own font\n");
+}
+
+TEST(ArtManifestTest, SvgReadPastTheLimitForAllTheArtIsLeftOutEntryByEntry) {
+    // Files just under the limit for one, named by more entries than all the art may read.
+    ArtFolder folder;
+    const std::string svg = paddedSquare(ArtLibrary::kSvgBytes);
+    folder.write("big.svg", svg);
+    const std::size_t fit = ArtLibrary::kAllSvgBytes / svg.size();
+    std::string entries;
+    for (std::size_t i = 0; i < fit + 2; ++i) {
+        entries += std::string(i == 0 ? "" : ",") + R"({"symbol": "A)" + std::to_string(i) +
+                   R"(", "file": "big.svg", "box": [0, 0, 1, 1]})";
+    }
+    folder.write("manifest.json", R"({"art": [)" + entries + "]}");
+    std::ostringstream errors;
+    EXPECT_EQ(ArtLibrary::load(folder.path(), errors).size(), fit);
+    const std::string said = errors.str();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 2) << said;
+    EXPECT_NE(said.find("big.svg would take the art's SVG past 16 MiB all told, the limit"),
+              std::string::npos)
+        << said;
 }
 
 TEST(ArtManifestTest, TheGamesOwnManifestIsClean) {
@@ -423,6 +530,51 @@ TEST(ArtCacheFormatTest, MakesTexturesInTheFormatDrawnInto) {
         SDL_FreeFormat(faded);
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+TEST(ArtCacheLimitTest, ArtPastThePixelLimitsIsRasterisedSmallerSaidOnce) {
+    SdlSurface surface(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888));
+    SdlRenderer renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    std::ostringstream errors;
+    ArtCache cache(*renderer, errors);
+    cache.setScale(4);
+    // Drawings of the boxes' proportions that paint a speck, so that little texture is made.
+    const auto speck = [](int width, int height) {
+        ArtEntry entry;
+        entry.file = "speck" + std::to_string(width) + ".svg";
+        entry.svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width=")" + std::to_string(width) +
+                    R"(" height=")" + std::to_string(height) +
+                    R"("><rect x="0" y="0" width="1" height="1" fill="#ff0000"/></svg>)";
+        entry.box = runtime::Rect::fromSize(0, 0, width, height);
+        return entry;
+    };
+    struct Case {
+        ArtEntry entry;
+        int width;
+        int height;
+    };
+    const Case cases[] = {
+        {speck(4096, 40), ArtCache::kArtSide, 80},  // 16384 wide: halved
+        {speck(4096, 4096), 4096, 4096},            // 268 million pixels: a side a quarter
+        {speck(40, 40), 160, 160},                  // small: as it is
+    };
+    for (const Case& each : cases) {
+        const ArtCache::Art* art = cache.get(each.entry);
+        ASSERT_NE(art, nullptr) << each.entry.file;
+        EXPECT_EQ(art->width, each.width) << each.entry.file;
+        EXPECT_EQ(art->height, each.height) << each.entry.file;
+    }
+    EXPECT_EQ(errors.str(),
+              "bouncewick: speck4096.svg at 16384x160 pixels is past the limit of 8192 a side "
+              "and 16777216 in all; rasterised at 8192x80 and stretched\n"
+              "bouncewick: speck4096.svg at 16384x16384 pixels is past the limit of 8192 a side "
+              "and 16777216 in all; rasterised at 4096x4096 and stretched\n");
+    cache.setScale(3);
+    for (const Case& each : cases) {
+        EXPECT_NE(cache.get(each.entry), nullptr);
+    }
+    const std::string said = errors.str();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 2) << said;
 }
 
 TEST_F(StageArtTest, AMissingArtFileLeavesItsObjectABoxWithOneLine) {

@@ -2,8 +2,10 @@
 #include <fstream>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "runtime/LayoutLibrary.h"
+#include "support/TempFolder.h"
 
 namespace bw::runtime {
 namespace {
@@ -179,6 +181,102 @@ INSTANTIATE_TEST_SUITE_P(
                      "file2.json: symbol A: already laid out in file1.json"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+/// A layout of `symbol` placing a clip of each of `symbols`, named c1, c2, …, on `frames` (all of
+/// its `frameCount` frames when left out).
+SymbolLayout placing(const std::string& symbol, const std::vector<std::string>& symbols,
+                     int frameCount = 1, std::vector<FrameSpan> frames = {}) {
+    SymbolLayout layout;
+    layout.symbol = symbol;
+    layout.source = symbol + ".json";
+    layout.frameCount = frameCount;
+    for (std::size_t i = 0; i < symbols.size(); ++i) {
+        Placement child;
+        child.name = "c" + std::to_string(i + 1);
+        child.symbol = symbols[i];
+        child.frames = i < frames.size() ? frames[i] : FrameSpan{1, frameCount};
+        layout.children.push_back(std::move(child));
+    }
+    return layout;
+}
+
+/// Symbols S1 … S`length`, each placing the next: `length` deep.
+void addChain(LayoutLibrary& library, int length) {
+    for (int i = 1; i <= length; ++i) {
+        library.add(placing("S" + std::to_string(i), i < length
+                                                         ? std::vector{"S" + std::to_string(i + 1)}
+                                                         : std::vector<std::string>{}));
+    }
+}
+
+/// Symbols D0 … D`levels`, each placing two of the one before: D`levels` stands for
+/// 2^(levels + 1) - 1 objects.
+void addDoubling(LayoutLibrary& library, int levels) {
+    library.add(placing("D0", {}));
+    for (int i = 1; i <= levels; ++i) {
+        const std::string inner = "D" + std::to_string(i - 1);
+        library.add(placing("D" + std::to_string(i), {inner, inner}));
+    }
+}
+
+std::string checkFault(const LayoutLibrary& library) {
+    try {
+        library.check();
+        return {};
+    } catch (const LayoutError& error) {
+        return error.what();
+    }
+}
+
+TEST(LayoutLibraryTest, NestingIsLimitedAndAnyChainIsRefusedWithoutRecursion) {
+    LayoutLibrary deepest;
+    addChain(deepest, LayoutLibrary::kNesting);
+    EXPECT_EQ(checkFault(deepest), "");
+
+    for (const int length : {LayoutLibrary::kNesting + 1, 100'000}) {
+        LayoutLibrary chain;
+        addChain(chain, length);
+        EXPECT_EQ(checkFault(chain),
+                  "S64.json: symbol S64: S1 nests symbols 65 deep through child \"c1\", over "
+                  "the limit of 64");
+    }
+    // Reached again through a symbol measured before (the chain sorts first), the depth still
+    // adds up.
+    LayoutLibrary joined;
+    addChain(joined, LayoutLibrary::kNesting);
+    joined.add(placing("Z0", {"Z1"}));
+    joined.add(placing("Z1", {"S1"}));
+    EXPECT_EQ(checkFault(joined),
+              "Z1.json: symbol Z1: Z0 nests symbols 66 deep through child \"c1\", over the "
+              "limit of 64");
+}
+
+TEST(LayoutLibraryTest, ObjectsOnOneFrameAreLimitedBeforeAnythingIsBuilt) {
+    // 2^17 - 1 = 131071 objects fit; 2^18 - 1 = 262143 do not.
+    LayoutLibrary fits;
+    addDoubling(fits, 16);
+    EXPECT_EQ(checkFault(fits), "");
+
+    // A tree that doubles 24 times is refused at the first symbol past the limit.
+    LayoutLibrary doubling;
+    addDoubling(doubling, 24);
+    EXPECT_EQ(checkFault(doubling),
+              "D17.json: symbol D17: stands for 262143 objects on one frame, over the limit of "
+              "250000");
+
+    // What counts is the busiest frame: two halves on frames of their own fit, side by side
+    // they do not.
+    LayoutLibrary apart;
+    addDoubling(apart, 16);
+    apart.add(placing("Root", {"D16", "D16"}, 3, {{1, 1}, {2, 3}}));
+    EXPECT_EQ(checkFault(apart), "");
+    LayoutLibrary together;
+    addDoubling(together, 16);
+    together.add(placing("Root", {"D16", "D16"}, 3, {{1, 2}, {2, 3}}));
+    EXPECT_EQ(checkFault(together),
+              "Root.json: symbol Root: stands for 262143 objects on one frame, over the limit of "
+              "250000");
+}
+
 TEST(LayoutLibraryTest, LoadFolderReadsEveryFileBelowItAndChecksTheWhole) {
     auto folder = std::filesystem::temp_directory_path() / "bw-layout-test";
     std::filesystem::remove_all(folder);
@@ -197,6 +295,44 @@ TEST(LayoutLibraryTest, LoadFolderReadsEveryFileBelowItAndChecksTheWhole) {
     EXPECT_THROW(again.loadFolder(folder), LayoutError);
     EXPECT_THROW(LayoutLibrary().loadFolder(folder / "missing"), LayoutError);
     std::filesystem::remove_all(folder);
+}
+
+TEST(LayoutLibraryTest, LoadFolderRefusesWhatIsNoLayoutFileByName) {
+    struct Case {
+        const char* name;
+        void (*make)(const std::filesystem::path& file);
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"fifo", [](const std::filesystem::path& file) { ::mkfifo(file.c_str(), 0600); },
+         "is a FIFO, not a regular file"},
+        {"devZero",
+         [](const std::filesystem::path& file) {
+             std::filesystem::create_symlink("/dev/zero", file);
+         },
+         "is a device, not a regular file"},
+        // Well-formed, so that only its size refuses it.
+        {"large",
+         [](const std::filesystem::path& file) {
+             std::ofstream(file) << R"({"symbol": "Large"})"
+                                 << std::string(LayoutLibrary::kFileBytes, ' ');
+         },
+         "bytes, over the limit of 1 MiB for a layout"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const testing::TempFolder folder;
+        std::ofstream(folder / "Root.json") << R"({"symbol": "Root"})";
+        each.make(folder / "Odd.json");
+        try {
+            LayoutLibrary().loadFolder(folder.path());
+            ADD_FAILURE() << "accepted";
+        } catch (const LayoutError& error) {
+            const std::string message = error.what();
+            EXPECT_TRUE(message.starts_with((folder / "Odd.json").string() + ": is")) << message;
+            EXPECT_NE(message.find(each.fault), std::string::npos) << message;
+        }
+    }
 }
 
 TEST(LayoutLibraryTest, TheGameAssetsLoad) {

@@ -190,8 +190,7 @@ const ArtCache::Art* ArtCache::get(const ArtEntry& entry, Form form) {
         found->second.lastFrame = m_frame;
         return &found->second.art;
     }
-    const int width = std::max(1, static_cast<int>(std::lround(entry.box.width() * m_scale)));
-    const int height = std::max(1, static_cast<int>(std::lround(entry.box.height() * m_scale)));
+    const auto [width, height] = rasterSize(entry);
     ++m_rasterisations;
     const bool cut = form == Form::Pieces &&
                      static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4 >=
@@ -210,6 +209,25 @@ const ArtCache::Art* ArtCache::get(const ArtEntry& entry, Form form) {
         static_cast<std::size_t>(art.width) * static_cast<std::size_t>(art.height) * 4;
     return &m_kept.emplace(std::pair{&entry, form}, Kept{std::move(art), bytes, m_frame})
                 .first->second.art;
+}
+
+std::pair<int, int> ArtCache::rasterSize(const ArtEntry& entry) {
+    const double width = entry.box.width() * m_scale;
+    const double height = entry.box.height() * m_scale;
+    const double shrink = std::min(
+        {1.0, kArtSide / width, kArtSide / height, std::sqrt(kArtPixels / (width * height))});
+    // Shrunk art is rounded down, so that it stays within the limits.
+    const auto pixels = [shrink](double side) {
+        return std::max(
+            1, static_cast<int>(shrink < 1 ? std::floor(side * shrink) : std::round(side)));
+    };
+    if (shrink < 1 && m_shrunk.insert(&entry).second) {
+        m_errors << "bouncewick: " << entry.file.string() << " at " << width << "x" << height
+                 << " pixels is past the limit of " << kArtSide << " a side and "
+                 << static_cast<long long>(kArtPixels) << " in all; rasterised at " << pixels(width)
+                 << "x" << pixels(height) << " and stretched\n";
+    }
+    return {pixels(width), pixels(height)};
 }
 
 bool ArtCache::rasteriseWhole(const ArtEntry& entry, int width, int height, bool cut, Art& art) {

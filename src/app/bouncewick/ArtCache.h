@@ -70,6 +70,13 @@ public:
     static constexpr int kBandRows = 32;
     static constexpr int kStripRows = 8 * kBandRows;
 
+    /// The largest side of rasterised art, in window pixels, and the most pixels of it in all
+    /// (64 MB of texture). Art whose box times the scale is larger is rasterised at the largest
+    /// size of its proportions that fits, said once with one line, and stretched over its box.
+    /// The game's largest, the sky's 480 × 800, takes 1296 × 2160 pixels on a 4K screen.
+    static constexpr int kArtSide = 8192;
+    static constexpr double kArtPixels = 4096.0 * 4096.0;
+
     /// How many entries' art is kept.
     [[nodiscard]] std::size_t size() const { return m_kept.size(); }
     /// How many bytes of texture the kept art holds.
@@ -87,6 +94,9 @@ public:
     [[nodiscard]] const Formats& formats() const { return m_formats; }
 
 private:
+    /// The size to rasterise the entry's art at: its box times the scale, within kArtSide and
+    /// kArtPixels.
+    [[nodiscard]] std::pair<int, int> rasterSize(const ArtEntry& entry);
     [[nodiscard]] bool rasteriseWhole(const ArtEntry& entry, int width, int height, bool cut,
                                       Art& art);
     [[nodiscard]] bool rasteriseInStrips(const ArtEntry& entry, const SvgRoot& root, int width,
@@ -108,6 +118,8 @@ private:
     std::map<std::pair<const ArtEntry*, Form>, Kept> m_kept;
     std::uint64_t m_frame = 0;
     std::set<const ArtEntry*> m_failed;
+    /// The entries said to be rasterised smaller than their box.
+    std::set<const ArtEntry*> m_shrunk;
     std::size_t m_rasterisations = 0;
 };
 

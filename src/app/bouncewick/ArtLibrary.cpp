@@ -1,14 +1,14 @@
 #include "app/bouncewick/ArtLibrary.h"
 
-#include <fstream>
+#include <cmath>
 #include <set>
-#include <sstream>
 #include <stdexcept>
 #include <string_view>
 
 #include <SDL_image.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/BoundedFile.h"
 #include "platform/native/sdl/SdlHandles.h"
 #include "runtime/Clip.h"
 #include "runtime/DisplayObject.h"
@@ -29,11 +29,22 @@ const std::set<std::string, std::less<>> kKeys = {
     "symbol", "instance", "parent", "frames", "file",   "box", "slice",
     "flip",   "caption",  "inset",  "none",   "scroll", "fade"};
 
-double number(const json& value, const char* what) {
+/// A number no further from 0 than `reach`.
+double number(const json& value, const char* what, double reach = ArtLibrary::kNumberReach) {
     if (!value.is_number()) {
         throw EntryFault(std::string(what) + " must be a number");
     }
-    return value.get<double>();
+    const double read = value.get<double>();
+    if (std::abs(read) > reach) {
+        throw EntryFault(std::string(what) + " " + value.dump() + " lies outside ±" +
+                         std::to_string(static_cast<long long>(reach)) + ", the limit");
+    }
+    return read;
+}
+
+/// A frame number: a whole number from 1 to the largest int.
+bool frameNumber(const json& value) {
+    return value.is_number_integer() && value.get<double>() >= 1 && value.get<double>() <= INT_MAX;
 }
 
 std::string text(const json& entry, const char* key) {
@@ -66,14 +77,13 @@ std::string trackedClip(const json& object, const char* key) {
     return clip->get<std::string>();
 }
 
-std::string readFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        throw EntryFault("cannot read " + file.string());
+std::string readFile(const std::filesystem::path& file, platform::FileLimit limit) {
+    std::string error;
+    auto content = platform::readBoundedFile(file, limit, error);
+    if (!content) {
+        throw EntryFault(file.string() + " " + error);
     }
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
+    return std::move(*content);
 }
 
 /// Whether SDL_image can draw the text as an SVG: rasterised once, small.
@@ -90,7 +100,9 @@ bool drawable(const std::string& svg) {
     return surface && surface->w > 0 && surface->h > 0;
 }
 
-ArtEntry parseEntry(const json& entry, const std::filesystem::path& folder) {
+/// The entry, its SVG read from `folder`; `svgBytes` counts the bytes of SVG read so far.
+ArtEntry parseEntry(const json& entry, const std::filesystem::path& folder,
+                    std::uintmax_t& svgBytes) {
     if (!entry.is_object()) {
         throw EntryFault("must be an object");
     }
@@ -107,9 +119,8 @@ ArtEntry parseEntry(const json& entry, const std::filesystem::path& folder) {
         throw EntryFault("names neither a symbol nor an instance");
     }
     if (const auto frames = entry.find("frames"); frames != entry.end()) {
-        if (!frames->is_array() || frames->size() != 2 || !(*frames)[0].is_number_integer() ||
-            !(*frames)[1].is_number_integer() || (*frames)[0].get<int>() < 1 ||
-            (*frames)[1].get<int>() < (*frames)[0].get<int>()) {
+        if (!frames->is_array() || frames->size() != 2 || !frameNumber((*frames)[0]) ||
+            !frameNumber((*frames)[1]) || (*frames)[1].get<int>() < (*frames)[0].get<int>()) {
             throw EntryFault("\"frames\" must be [first, last] with 1 <= first <= last");
         }
         made.firstFrame = (*frames)[0].get<int>();
@@ -146,9 +157,11 @@ ArtEntry parseEntry(const json& entry, const std::filesystem::path& folder) {
     if (box == entry.end() || !box->is_array() || box->size() != 4) {
         throw EntryFault("\"box\" must be [x, y, width, height]");
     }
-    made.box =
-        runtime::Rect::fromSize(number((*box)[0], "box x"), number((*box)[1], "box y"),
-                                number((*box)[2], "box width"), number((*box)[3], "box height"));
+    const double x = number((*box)[0], "box x");
+    const double y = number((*box)[1], "box y");
+    const double width = number((*box)[2], "box width", ArtLibrary::kBoxSide);
+    const double height = number((*box)[3], "box height", ArtLibrary::kBoxSide);
+    made.box = runtime::Rect::fromSize(x, y, width, height);
     if (made.box.width() <= 0 || made.box.height() <= 0) {
         throw EntryFault("\"box\" must have a width and a height above 0");
     }
@@ -172,7 +185,12 @@ ArtEntry parseEntry(const json& entry, const std::filesystem::path& folder) {
         }
     }
     made.file = folder / file;
-    made.svg = readFile(made.file);
+    made.svg = readFile(made.file, {ArtLibrary::kSvgBytes, "an SVG"});
+    if (svgBytes + made.svg.size() > ArtLibrary::kAllSvgBytes) {
+        throw EntryFault(made.file.string() + " would take the art's SVG past " +
+                         platform::byteCount(ArtLibrary::kAllSvgBytes) + " all told, the limit");
+    }
+    svgBytes += made.svg.size();
     if (!drawable(made.svg)) {
         throw EntryFault(made.file.string() + " is not a drawable SVG");
     }
@@ -184,9 +202,16 @@ ArtEntry parseEntry(const json& entry, const std::filesystem::path& folder) {
 ArtLibrary ArtLibrary::load(const std::filesystem::path& folder, std::ostream& errors) {
     ArtLibrary library;
     const std::filesystem::path manifest = folder / "manifest.json";
+    std::string unread;
+    const auto text =
+        platform::readBoundedFile(manifest, {kManifestBytes, "the art's manifest"}, unread);
+    if (!text) {
+        errors << "bouncewick: " << manifest.string() << " " << unread << "; drawing boxes\n";
+        return library;
+    }
     json document;
     try {
-        document = json::parse(readFile(manifest));
+        document = json::parse(*text);
     } catch (const std::exception& fault) {
         errors << "bouncewick: " << manifest.string() << ": " << fault.what()
                << "; drawing boxes\n";
@@ -197,13 +222,22 @@ ArtLibrary ArtLibrary::load(const std::filesystem::path& folder, std::ostream& e
         return library;
     }
     if (const auto font = document.find("font"); font != document.end() && font->is_string()) {
-        library.m_font = font->get<std::string>();
+        // The font is opened by file name later; a FIFO there would hold the window.
+        std::error_code error;
+        if (std::filesystem::is_regular_file(font->get<std::string>(), error)) {
+            library.m_font = font->get<std::string>();
+        } else {
+            errors << "bouncewick: " << manifest.string() << ": the font "
+                   << font->get<std::string>()
+                   << " is missing or not a regular file; writing in the window's own font\n";
+        }
     }
     std::size_t index = 0;
+    std::uintmax_t svgBytes = 0;
     for (const auto& entry : document["art"]) {
         ++index;
         try {
-            library.m_entries.push_back(parseEntry(entry, folder));
+            library.m_entries.push_back(parseEntry(entry, folder, svgBytes));
         } catch (const std::exception& fault) {
             const std::string name =
                 entry.is_object() && entry.contains("symbol") && entry["symbol"].is_string()

@@ -3,6 +3,7 @@
 #include <array>
 #include <climits>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -88,11 +89,31 @@ struct ArtEntry {
 ///           "scroll": { "clip": "playGame", "rate": 0.25 },
 ///           "fade": { "clip": "playGame", "from": 460, "to": 2400 } } ] }
 ///
-/// A bad entry (unknown key, missing or malformed field, a file that cannot be read or is no
-/// drawable SVG) is reported with one line on the error stream and left out, so that its object
-/// is drawn as a box; a bad manifest leaves the library empty.
+/// A bad entry (unknown key, missing or malformed field, a number past the limits below, a file
+/// that cannot be read, is not a regular file, is larger than kSvgBytes or past kAllSvgBytes, or
+/// is no drawable SVG) is reported with one line on the error stream and left out, so that its
+/// object is drawn as a box; a bad manifest (also one that is not a regular file or is larger than
+/// kManifestBytes) leaves the library empty. A font that is missing or not a regular file is
+/// reported and left out, so that the window's own font is used.
 class ArtLibrary {
 public:
+    /// The largest manifest read, in bytes (the game's: under 20 KB).
+    static constexpr std::uintmax_t kManifestBytes = std::uintmax_t{1} << 20;
+    /// The largest SVG file read, in bytes (the game's largest: 14 KB). Rasterising takes time
+    /// with the drawing's size: one this large, of many shapes, takes about half a second at the
+    /// stage's size, which the window stands still for.
+    static constexpr std::uintmax_t kSvgBytes = std::uintmax_t{128} << 10;
+    /// The most bytes of SVG read for all the entries together (the game's: about 500 KB), so
+    /// that a manifest naming a large file many times is cut short.
+    static constexpr std::uintmax_t kAllSvgBytes = std::uintmax_t{16} << 20;
+    /// The largest width or height of an entry's box, in stage pixels (the game's largest: the
+    /// sky's 480 × 800).
+    static constexpr double kBoxSide = 4096;
+    /// How far from 0 any other number of an entry may lie (the box's position, an inset, a
+    /// fade's y, a scroll rate): far past anything on the stage, near enough that all the drawing
+    /// does with them stays in range.
+    static constexpr double kNumberReach = 100'000;
+
     /// An empty library: everything is drawn as boxes.
     ArtLibrary() = default;
 

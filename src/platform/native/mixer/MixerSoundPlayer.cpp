@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <future>
 #include <limits>
 #include <memory>
@@ -11,6 +13,8 @@
 #include <utility>
 
 #include <vorbis/vorbisfile.h>
+
+#include "platform/BoundedFile.h"
 
 namespace bw::platform::native {
 
@@ -27,10 +31,41 @@ constexpr Uint32 kLongSoundBytes = 1U << 20;
 /// of milliseconds here, more on a slower machine.
 constexpr std::uintmax_t kBackgroundFileBytes = 128U << 10;
 
-/// What the decoding of a file gives: the sound, or why there is none.
+/// What the decoding of a file gives: the sound, or why there is none (a sentence naming the
+/// file).
 struct Decoded {
     MixChunk chunk;
     std::string error;
+};
+
+/// A file's bytes read by libvorbisfile as if from the file.
+struct MemoryStream {
+    std::string_view bytes;
+    std::size_t at = 0;
+
+    static std::size_t read(void* into, std::size_t size, std::size_t count, void* source) {
+        auto& stream = *static_cast<MemoryStream*>(source);
+        const std::size_t wanted =
+            size == 0 ? 0 : std::min(count, (stream.bytes.size() - stream.at) / size);
+        std::memcpy(into, stream.bytes.data() + stream.at, wanted * size);
+        stream.at += wanted * size;
+        return wanted;
+    }
+    static int seek(void* source, ogg_int64_t offset, int whence) {
+        auto& stream = *static_cast<MemoryStream*>(source);
+        const ogg_int64_t from = whence == SEEK_SET ? 0
+                                 : whence == SEEK_CUR
+                                     ? static_cast<ogg_int64_t>(stream.at)
+                                     : static_cast<ogg_int64_t>(stream.bytes.size());
+        if (offset < -from || from + offset > static_cast<ogg_int64_t>(stream.bytes.size())) {
+            return -1;
+        }
+        stream.at = static_cast<std::size_t>(from + offset);
+        return 0;
+    }
+    static long tell(void* source) {
+        return static_cast<long>(static_cast<MemoryStream*>(source)->at);
+    }
 };
 
 /// The samples the open device plays.
@@ -44,12 +79,15 @@ struct SampleFormat {
 /// buffer of its decoded size; null for any other file. The mixer's own loader gathers a piece
 /// of music in thousands of blocks of 4 KB before joining them, which leaves megabytes of free
 /// blocks scattered in the heap for every piece decoded.
-MixChunk decodeVorbis(const std::filesystem::path& file, const SampleFormat& device) {
+MixChunk decodeVorbis(std::string_view file, const SampleFormat& device) {
     if (device.format != AUDIO_S16SYS) {
         return nullptr;
     }
+    MemoryStream stream{file};
+    const ov_callbacks callbacks{MemoryStream::read, MemoryStream::seek, nullptr,
+                                 MemoryStream::tell};
     OggVorbis_File vorbis;
-    if (ov_fopen(file.string().c_str(), &vorbis) != 0) {
+    if (ov_open_callbacks(&stream, &vorbis, nullptr, 0, callbacks) != 0) {
         return nullptr;
     }
     const std::unique_ptr<OggVorbis_File, int (*)(OggVorbis_File*)> closer(&vorbis, ov_clear);
@@ -94,14 +132,21 @@ MixChunk decodeVorbis(const std::filesystem::path& file, const SampleFormat& dev
 
 Decoded decode(const std::filesystem::path& file, const SampleFormat& device) {
     Decoded decoded;
-    decoded.chunk = decodeVorbis(file, device);
+    const auto bytes =
+        readBoundedFile(file, {MixerSoundPlayer::kSoundBytes, "a sound"}, decoded.error);
+    if (!bytes) {
+        decoded.error = file.string() + " " + decoded.error;
+        return decoded;
+    }
+    decoded.chunk = decodeVorbis(*bytes, device);
     if (decoded.chunk) {
         return decoded;
     }
-    SDL_RWops* source = SDL_RWFromFile(file.string().c_str(), "rb");
+    // Read within the limit above, which int holds.
+    SDL_RWops* source = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
     decoded.chunk.reset(source ? Mix_LoadWAV_RW(source, 1) : nullptr);
     if (!decoded.chunk) {
-        decoded.error = SDL_GetError();
+        decoded.error = "cannot read " + file.string() + " (" + SDL_GetError() + ")";
     }
     return decoded;
 }
@@ -255,8 +300,7 @@ struct MixerSoundPlayer::State {
     /// Keeps a decoded sound, or notes its asset as unreadable with one log line.
     Mix_Chunk* keep(const std::string& asset, Decoded decoded) {
         if (!decoded.chunk) {
-            log.write("sound: cannot read " + (folder / (asset + ".ogg")).string() + " (" +
-                      decoded.error + "); it stays silent");
+            log.write("sound: " + decoded.error + "; it stays silent");
             unreadable.push_back(asset);
             return nullptr;
         }

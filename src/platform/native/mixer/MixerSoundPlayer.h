@@ -40,6 +40,10 @@ using MixChunk = std::unique_ptr<Mix_Chunk, MixChunkDeleter>;
 /// its SDL audio device events to handle() for that.
 class MixerSoundPlayer final : public SoundPlayer {
 public:
+    /// The largest sound file read, in bytes (the game's largest, a piece of music: 650 KB). A
+    /// file larger, or one that is not a regular file (a FIFO, a device), is silent with one line.
+    static constexpr std::uintmax_t kSoundBytes = std::uintmax_t{4} << 20;
+
     /// Plays the sounds `folder`/NAME.ogg and writes what goes wrong to `log`, which must outlive
     /// the player. Starts SDL's audio and opens the default device when it can.
     MixerSoundPlayer(std::filesystem::path folder, DebugLog& log);

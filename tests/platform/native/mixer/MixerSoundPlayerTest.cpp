@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <SDL.h>
@@ -267,6 +268,28 @@ TEST_F(MixerSoundPlayerTest, AMissingOrBrokenAssetIsSilentWithOneLineAndOthersSt
     EXPECT_NE(m_log.lines[0].find("Missing.ogg"), std::string::npos);
     EXPECT_NE(m_log.lines[1].find("Broken.ogg"), std::string::npos);
     EXPECT_NE(m_log.lines[2].find("Noise.ogg"), std::string::npos);
+    EXPECT_GE(start("Blip"), 0);
+}
+
+TEST_F(MixerSoundPlayerTest, AFileThatIsNoRegularOneOrTooLargeIsSilentWithOneLineNamingIt) {
+    // A FIFO would hold the game on opening it, /dev/zero would be read without end; the large
+    // file is read on a thread, as music is.
+    ::mkfifo((m_folder / "Pipe.ogg").c_str(), 0600);
+    fs::create_symlink("/dev/zero", m_folder / "Zero.ogg");
+    std::ofstream(m_folder / "Huge.ogg") << std::string(MixerSoundPlayer::kSoundBytes + 1, 'x');
+    player();
+    m_log.lines.clear();
+    for (const char* asset : {"Pipe", "Zero", "Huge"}) {
+        EXPECT_EQ(start(asset), -1) << asset;
+    }
+    EXPECT_EQ(m_log.lines,
+              (std::vector<std::string>{
+                  "sound: " + (m_folder / "Pipe.ogg").string() +
+                      " is a FIFO, not a regular file; it stays silent",
+                  "sound: " + (m_folder / "Zero.ogg").string() +
+                      " is a device, not a regular file; it stays silent",
+                  "sound: " + (m_folder / "Huge.ogg").string() +
+                      " is 4194305 bytes, over the limit of 4 MiB for a sound; it stays silent"}));
     EXPECT_GE(start("Blip"), 0);
 }
 
