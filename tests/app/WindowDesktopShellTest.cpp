@@ -178,8 +178,9 @@ TEST_F(WindowDesktopShellTest, WithoutADisplayTheGameSaysHowToFixItAndEndsAtOnce
                          "or SDL_VIDEODRIVER=offscreen for a headless run"))
         << said;
     EXPECT_EQ(said.find('\n'), said.size() - 1) << said;
-    // A hang would never come back; this bound only tells a hang from an answer.
-    EXPECT_LT(took, std::chrono::seconds(2));
+    // A million ticks would take nine hours; this bound only tells playing them from an answer,
+    // however loaded the machine.
+    EXPECT_LT(took, std::chrono::minutes(1));
     EXPECT_EQ(namesIn(m_folder.path()), std::vector<std::string>{}) << "nothing is written";
 }
 
