@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/native/sqlite/RawConnection.h"
 #include "platform/native/sqlite/SqliteRecordStore.h"
 #include "support/RecordingLog.h"
 #include "support/Unprivileged.h"
@@ -55,24 +56,6 @@ std::string randomBytes(std::size_t count) {
     }
     return bytes;
 }
-
-// A plain connection of the test's own, beside the store's.
-class RawConnection {
-public:
-    explicit RawConnection(const fs::path& file) {
-        sqlite3* raw = nullptr;
-        EXPECT_EQ(sqlite3_open(file.c_str(), &raw), SQLITE_OK);
-        m_connection.reset(raw);
-    }
-
-    void run(const char* sql) {
-        EXPECT_EQ(sqlite3_exec(m_connection.get(), sql, nullptr, nullptr, nullptr), SQLITE_OK)
-            << sql << ": " << sqlite3_errmsg(m_connection.get());
-    }
-
-private:
-    SqliteConnection m_connection;
-};
 
 class SqliteRecordStoreTest : public ::testing::Test {
 protected:
