@@ -36,8 +36,8 @@ inline Unprivileged runUnprivileged() {
                                 "' --gtest_filter='" + test->test_suite_name() + "." +
                                 test->name() + "'";
     const int status = std::system(command.c_str());
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-        << "the test failed as an unprivileged user: " << command;
+    const bool passed = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    EXPECT_TRUE(passed) << "the test failed as an unprivileged user: " << command;
     return Unprivileged::ranElsewhere;
 }
 
