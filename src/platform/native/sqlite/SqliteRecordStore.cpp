@@ -338,11 +338,16 @@ SqliteRecordStore::Attempt SqliteRecordStore::tryOpenToRead(const std::string& f
                 false};
     };
     Attempt attempt = tryName(fileName, SQLITE_OPEN_READONLY);
-    // Without a log to read, a sound file can be read as one that nothing changes, which needs
-    // no shared-memory index in the folder; with a log, that would miss the log's commits.
-    std::error_code error;
-    const bool logWithCommits = fs::file_size(companion(fileName, "-wal"), error) > 0 && !error;
-    if (!attempt.store && !attempt.fileAtFault && !logWithCommits) {
+    // Without a log or a journal beside it, a sound file can be read as one that nothing changes,
+    // which needs no shared-memory index in the folder; with one, that would miss the log's
+    // commits or read the pages of a transaction a crash left half done.
+    const auto holdsSomething = [&](std::string_view suffix) {
+        std::error_code error;
+        const auto size = fs::file_size(companion(fileName, suffix), error);
+        return !error && size > 0;
+    };
+    if (!attempt.store && !attempt.fileAtFault && !holdsSomething("-wal") &&
+        !holdsSomething("-journal")) {
         Attempt immutable = tryName(immutableUri(fileName), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
         if (immutable.store || immutable.fileAtFault) {
             return immutable;

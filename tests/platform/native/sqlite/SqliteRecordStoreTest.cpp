@@ -634,6 +634,21 @@ TEST_F(SqliteRecordStoreTest, ReadOnlyFileIsReadAndSaysOnceThatProgressIsNotSave
     EXPECT_EQ(setAsideIn(m_file.parent_path()), std::vector<std::string>{});
 }
 
+TEST_F(SqliteRecordStoreTest, ReadOnlyFileWithAJournalToRollBackIsNeverReadHalfDone) {
+    BW_RUN_UNPRIVILEGED();
+    kIntactFiles[0].prepare(m_file);
+    fs::permissions(m_file, fs::perms::owner_read);
+    const std::string before = readBytes(m_file);
+
+    EXPECT_EQ(SqliteRecordStore::openOrSetAside(m_file, m_log, findingTime()), nullptr);
+
+    ASSERT_EQ(m_log.lines.size(), 1u);
+    EXPECT_NE(m_log.lines[0].find("read-only"), std::string::npos) << m_log.lines[0];
+    EXPECT_EQ(readBytes(m_file), before);
+    EXPECT_GT(fs::file_size(named(m_file, "-journal")), 0u);
+    EXPECT_EQ(setAsideIn(m_file.parent_path()), std::vector<std::string>{});
+}
+
 struct UnwritableFolder {
     const char* label;
     fs::perms folderMode;
