@@ -1,6 +1,8 @@
 #include "persist/Save_Data.h"
 
 #include "platform/Platform.h"
+#include "runtime/Quoted.h"
+#include "runtime/Value.h"
 
 namespace bw::persist {
 namespace {
@@ -106,9 +108,30 @@ void Save_Data::load(const std::vector<Slot>& group) const {
     auto& records = platform().records;
     for (const auto& [record, field] : group) {
         if (const auto gameinfo = records.read(record)) {
-            parentRef()[field].setText(*gameinfo);
+            if (const auto text = loadable(record, *gameinfo)) {
+                parentRef()[field].setText(*text);
+            }
         }
     }
+}
+
+std::optional<std::string> Save_Data::loadable(const std::string& record,
+                                               const std::string& gameinfo) const {
+    std::size_t dropped = 0;
+    std::string text = runtime::value::withoutMalformedUtf8(gameinfo, dropped);
+    if (dropped == 0) {
+        return text;
+    }
+    const std::string bytes = std::to_string(dropped) + (dropped == 1 ? " byte" : " bytes");
+    // What is left of a damaged number is most often the number itself, as the level reached.
+    if (text.empty()) {
+        platform().log.write("records: \"" + record + "\" holds no UTF-8 text (" + bytes +
+                             "); its field keeps its text");
+        return std::nullopt;
+    }
+    platform().log.write("records: \"" + record + "\" is not all UTF-8; loaded " +
+                         runtime::inQuotes(text) + " without its " + bytes + " that are not");
+    return text;
 }
 
 void Save_Data::write(const std::vector<Slot>& group) const {

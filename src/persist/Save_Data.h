@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,9 @@ namespace bw::persist {
 /// ticks):
 /// - 3: rest until commanded.
 /// - 4 "loadData", 5, 6: load every record that was ever written into its field, within the tick
-///   of the command; a record never written leaves its field alone. When the loaded `SoundLevels`
+///   of the command; a record never written leaves its field alone. A record that is not all
+///   UTF-8 loads without the bytes that are not, after one line in the debug log; one with
+///   nothing else left leaves its field alone. When the loaded `SoundLevels`
 ///   equals 0 the two volumes `saveSoundFX` and `saveMusicFX` become "0", so that sound switched
 ///   off stays silent after a restart. Then play.
 /// - 10: stop; when `Levels2` equals 1, on to "reSaveLevel2".
@@ -55,6 +58,9 @@ private:
     void load(const std::vector<Slot>& group) const;
     void write(const std::vector<Slot>& group) const;
     void keepSoundOff() const;
+    // The text a record's gameinfo loads as, or nothing to leave its field alone.
+    std::optional<std::string> loadable(const std::string& record,
+                                        const std::string& gameinfo) const;
 };
 
 }  // namespace bw::persist

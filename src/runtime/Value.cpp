@@ -320,6 +320,23 @@ std::string wholeIncrement(std::string_view text) {
     return numberToText(static_cast<double>(toInt32(textToNumber(text))) + 1.0);
 }
 
+std::string withoutMalformedUtf8(std::string_view text, std::size_t& dropped) {
+    std::string kept;
+    kept.reserve(text.size());
+    dropped = 0;
+    for (std::size_t position = 0; position < text.size();) {
+        const Decoded decoded = decodeAt(text, position);
+        // A U+FFFD of one byte is the decoder's mark of a malformed byte; a real one takes three.
+        if (decoded.codePoint == 0xFFFD && decoded.length == 1) {
+            ++dropped;
+        } else {
+            kept.append(text.substr(position, decoded.length));
+        }
+        position += decoded.length;
+    }
+    return kept;
+}
+
 std::string join(std::string_view text, std::string_view literal) {
     std::string joined;
     joined.reserve(text.size() + literal.size());

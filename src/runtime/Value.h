@@ -47,6 +47,11 @@ std::string increment(std::string_view text);
 /// without wrapping again, stored by numberToText ("2.7" gives "3", "abc" gives "1").
 std::string wholeIncrement(std::string_view text);
 
+/// Returns `text` without the bytes that are not part of a well-formed UTF-8 sequence (stray
+/// continuation bytes, overlong forms, encoded surrogates, code points past U+10FFFF, cut-off
+/// sequences); `dropped` is set to how many bytes that left out.
+std::string withoutMalformedUtf8(std::string_view text, std::size_t& dropped);
+
 /// Returns `text` followed by `literal`.
 std::string join(std::string_view text, std::string_view literal);
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 
 #include "app/bouncewick/DesktopSettings.h"
 #include "support/TempFolder.h"
+#include "support/Unprivileged.h"
 
 namespace bw::app {
 namespace {
@@ -93,6 +95,37 @@ TEST(WindowDesktopSettingsTest, AnUnusableFileIsKeptAsideAndTheDefaultsHold) {
         if (!item.text.empty()) {
             EXPECT_EQ(readAll(folder / kept[0]), item.text);
         }
+    }
+}
+
+TEST(WindowDesktopSettingsTest, AFileThatCannotBeReadStaysWhereItIsAndTheDefaultsHold) {
+    BW_RUN_UNPRIVILEGED();
+    struct Case {
+        std::string name;
+        void (*make)(const fs::path& file);
+    };
+    const std::vector<Case> cases = {
+        {"a pipe", [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+        {"a file the player may not read",
+         [](const fs::path& file) {
+             writeAll(file, R"({"fullscreen": true})");
+             fs::permissions(file, fs::perms::none);
+         }},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.name);
+        const bw::testing::TempFolder folder;
+        const fs::path file = folder / DesktopSettings::kFileName;
+        item.make(file);
+        std::ostringstream errors;
+
+        EXPECT_EQ(DesktopSettings::load(file, errors), DesktopSettings{});
+
+        const std::string said = errors.str();
+        EXPECT_TRUE(said.starts_with("bouncewick: cannot read " + file.string())) << said;
+        EXPECT_EQ(said.find('\n'), said.size() - 1) << said;
+        EXPECT_TRUE(fs::exists(fs::symlink_status(file)));
+        EXPECT_EQ(othersIn(folder.path(), DesktopSettings::kFileName), std::vector<std::string>{});
     }
 }
 

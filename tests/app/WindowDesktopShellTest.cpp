@@ -16,8 +16,11 @@
 #include "app/bouncewick/DesktopShell.h"
 #include "app/bouncewick/Program.h"
 #include "app/bouncewick/ScreenshotFolder.h"
+#include "platform/native/StreamDebugLog.h"
 #include "platform/native/sdl/Window.h"
+#include "platform/native/sqlite/SqliteRecordStore.h"
 #include "support/TempFolder.h"
+#include "support/Unprivileged.h"
 
 namespace bw::app {
 namespace {
@@ -206,6 +209,40 @@ TEST_F(WindowDesktopShellTest, AUserFolderThatCannotBeMadeLeavesTheGamePlayingWi
     EXPECT_NE(said.find("bouncewick: cannot write in " + user.string()), std::string::npos) << said;
     EXPECT_NE(said.find("playing on without saving"), std::string::npos) << said;
     EXPECT_EQ(namesIn(m_folder.path()), std::vector<std::string>{"a-file"});
+}
+
+TEST_F(WindowDesktopShellTest, AUserFolderThatCannotBeWrittenIsStillReadAndLeftAsItWas) {
+    BW_RUN_UNPRIVILEGED();
+    const fs::path user = m_folder / "user";
+    fs::create_directories(user);
+    DesktopSettings{.width = 360, .height = 640}.save(user / DesktopSettings::kFileName, m_errors);
+    platform::native::StreamDebugLog log(m_errors);
+    ASSERT_TRUE(platform::native::SqliteRecordStore::open(user / "records.sqlite", log)
+                    ->write({{"LevelSelectData", "3"}}));
+    const auto before = namesIn(user);
+    fs::permissions(user, fs::perms::owner_read | fs::perms::owner_exec);
+
+    std::ostringstream out;
+    std::ostringstream errors;
+    const fs::path shot = m_folder / "shot.png";
+    EXPECT_EQ(
+        Program(out, errors)
+            .run({"--userdir", user.string(), "--ticks", "10", "--screenshot", shot.string()}),
+        0);
+
+    fs::permissions(user, fs::perms::owner_all);
+    const std::string said = errors.str();
+    EXPECT_NE(said.find("bouncewick: cannot write in " + user.string()), std::string::npos) << said;
+    for (const char* unsaid : {"record store", "settings", "playing on without saving: "}) {
+        EXPECT_EQ(said.find(unsaid), std::string::npos)
+            << "only one line about the folder: " << said;
+    }
+    EXPECT_EQ(pngSize(shot).x, 360) << "the settings were read";
+    EXPECT_EQ(pngSize(shot).y, 640);
+    EXPECT_EQ(namesIn(user), before);
+    EXPECT_EQ(platform::native::SqliteRecordStore::open(user / "records.sqlite", log)
+                  ->read("LevelSelectData"),
+              "3");
 }
 
 TEST_F(WindowDesktopShellTest, WindowOnTheCommandLineOverridesARememberedFullscreenForOneRun) {

@@ -124,6 +124,46 @@ TEST_F(Save_DataTest, LoadPutsEveryRecordIntoItsOwnFieldUnchanged) {
     EXPECT_EQ(writes(), std::vector<std::string>{});
 }
 
+TEST_F(Save_DataTest, RecordsThatAreNotUtf8LoadWithoutTheirStrayBytesWithOneLineEach) {
+    struct Case {
+        const char* record;
+        const char* field;
+        std::string kept;
+        std::string loaded;
+    };
+    const std::vector<Case> cases = {
+        {"LevelSelectData", "Levels", "3\xff", "3"},
+        {"Level2SelectData", "Levels2",
+         "\xc0\xaf"
+         "2",
+         "2"},
+        // A surrogate and a cut-off sequence around a well-formed character.
+        {"Level1SavedData1", "Level1_1", "\xed\xa0\x80\xc3\xa9\xe2\x82", "\xc3\xa9"},
+        // Nothing of it is text: the field keeps its start text.
+        {"SoundData", "SoundLevels", "\x80\x80", "1"},
+        {"CSwitchData", "ControllerSwitch", "0 \xef\xbf\xbd", "0 \xef\xbf\xbd"},
+    };
+    Texts kept;
+    for (const auto& c : cases) {
+        kept[c.record] = c.kept;
+    }
+    keep(kept);
+
+    tick(3);
+
+    for (const auto& c : cases) {
+        EXPECT_EQ(field(c.field).text(), c.loaded) << c.record;
+    }
+    const auto lines = m_platform.log().takeLines();
+    ASSERT_EQ(lines.size(), 4u);
+    for (const auto& c : cases) {
+        const auto count = std::count_if(lines.begin(), lines.end(), [&](const auto& line) {
+            return line.find(std::string("\"") + c.record + "\"") != std::string::npos;
+        });
+        EXPECT_EQ(count, c.kept == c.loaded ? 0 : 1) << c.record;
+    }
+}
+
 struct LoadCase {
     const char* name;
     Texts kept;

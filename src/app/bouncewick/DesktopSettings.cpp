@@ -1,5 +1,7 @@
 #include "app/bouncewick/DesktopSettings.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -54,24 +56,37 @@ DesktopSettings DesktopSettings::load(const fs::path& file, std::ostream& errors
     if (std::error_code missing; !fs::exists(fs::symlink_status(file, missing))) {
         return {};
     }
+    // A pipe, a device or a file the player may not read is no damage of ours: it stays.
+    std::error_code fault;
+    const auto status = fs::status(file, fault);
+    std::ifstream in;
+    if (fs::is_regular_file(status)) {
+        in.open(file, std::ios::binary);
+    }
+    if (!fs::is_directory(status) && !in.is_open()) {
+        errors << "bouncewick: cannot read " << file.string() << " ("
+               << (fs::is_regular_file(status) ? std::strerror(errno) : "it is no regular file")
+               << "); using the default settings\n";
+        return {};
+    }
     std::string why;
     try {
-        if (!fs::is_regular_file(file) || fs::file_size(file) > kMaxFileSize) {
+        if (!fs::is_regular_file(status) || fs::file_size(file) > kMaxFileSize) {
             throw std::invalid_argument("it is no small settings file");
         }
-        std::ifstream in(file, std::ios::binary);
         const std::string text{std::istreambuf_iterator<char>(in),
                                std::istreambuf_iterator<char>()};
         if (!in && !in.eof()) {
             throw std::invalid_argument("it cannot be read");
         }
+        in.close();
         return parse(text);
     } catch (const nlohmann::json::exception& error) {
         why = error.what();
     } catch (const std::exception& error) {
         why = error.what();
     }
-    std::error_code fault;
+    in.close();
     const auto aside = platform::keepAside(file, fault);
     const std::string kept =
         aside ? "; kept it as " + aside->string() : "; cannot move it aside: " + fault.message();

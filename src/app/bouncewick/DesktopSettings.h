@@ -19,9 +19,10 @@ struct DesktopSettings {
     int width = 480;
     int height = 800;
 
-    /// Reads `file`. When it is absent, the defaults. When it cannot be read or is no such
-    /// settings file, one line on `errors` says so, the file is kept aside under a new name (never
-    /// deleted) and the defaults are used.
+    /// Reads `file`. When it is absent, the defaults. When it is no such settings file (or a
+    /// folder), one line on `errors` says so, the file is kept aside under a new name (never
+    /// deleted) and the defaults are used. When it cannot be read (a file the player may not
+    /// read, a pipe, a device), one line says so, it stays as it is and the defaults are used.
     static DesktopSettings load(const std::filesystem::path& file, std::ostream& errors);
 
     /// Writes the settings to `file` whole (through a file beside it, renamed over it). Returns

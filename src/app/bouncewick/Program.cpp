@@ -143,10 +143,12 @@ int Program::show(const runtime::LayoutLibrary& layouts, const std::filesystem::
     const UserFolder folder = UserFolder::open(options.userFolder, m_errors);
     DesktopShell::Files files;
     DesktopSettings settings;
+    if (folder.readable()) {
+        settings = DesktopSettings::load(folder.file(DesktopSettings::kFileName), m_errors);
+    }
     if (folder.usable()) {
         files.settings = folder.file(DesktopSettings::kFileName);
         files.screenshots = folder.file(kScreenshotsFolder);
-        settings = DesktopSettings::load(*files.settings, m_errors);
     }
 
     std::optional<ScriptReplay> replay;
@@ -163,7 +165,8 @@ int Program::show(const runtime::LayoutLibrary& layouts, const std::filesystem::
                                             : std::random_device{}();
 
     NativePlatform platform(
-        {.recordsFile = folder.usable() ? std::optional(folder.file(kRecordsFile)) : std::nullopt,
+        {.recordsFile = folder.readable() ? std::optional(folder.file(kRecordsFile)) : std::nullopt,
+         .saveRecords = folder.usable(),
          .soundsFolder = assets / "sounds",
          .architecture = options.architecture,
          .seed = seed},
@@ -217,6 +220,7 @@ int Program::show(const runtime::LayoutLibrary& layouts, const std::filesystem::
                            recording->beforeTick();
                        }
                        platform.network().poll();
+                       platform.beforeTick();
                        controls.beforeTick();
                        if (!replay) {
                            return;

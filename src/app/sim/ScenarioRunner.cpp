@@ -41,7 +41,7 @@ struct ScenarioRunner::Session {
         if (recordFile) {
             allRecords = [store = recordFile.get()] {
                 std::map<std::string, std::string> listed;
-                for (auto& record : store->all()) {
+                for (auto& record : store->all().value_or(std::vector<platform::Record>{})) {
                     listed.emplace(std::move(record.name), std::move(record.gameinfo));
                 }
                 return listed;

@@ -16,6 +16,7 @@
 #include "platform/native/sdl/DesktopAccelerometer.h"
 #include "platform/native/sdl/SdlApplication.h"
 #include "platform/native/sdl/SdlLauncher.h"
+#include "platform/native/sqlite/QueuedRecordStore.h"
 
 namespace bw::platform::native {
 
@@ -29,6 +30,9 @@ public:
     struct Options {
         /// The records' database file; none to keep the records in memory for this run only.
         std::optional<std::filesystem::path> recordsFile;
+        /// Whether progress is saved to the file; when not (a folder the game cannot write in),
+        /// the file is only read and the game's writes last for this run.
+        bool saveRecords = true;
         /// The folder of the sounds, NAME.ogg for each asset.
         std::filesystem::path soundsFolder;
         /// The architecture the application reports; empty for this machine's.
@@ -58,12 +62,16 @@ public:
     [[nodiscard]] CurlNetwork& network() { return m_network; }
     /// Whether the records are kept on disk.
     [[nodiscard]] bool savesRecords() const { return m_savesRecords; }
+    /// To be called before each tick: says in the log what the records' writer found.
+    void beforeTick();
 
 private:
     // Declared before the members that keep references to them.
     EventQueue m_events;
     StreamDebugLog m_log;
     std::unique_ptr<RecordStore> m_records;
+    // The file's store when there is one, owned by m_records.
+    QueuedRecordStore* m_recordFile = nullptr;
     bool m_savesRecords = false;
     MixerSoundPlayer m_sound;
     CurlNetwork m_network;

@@ -48,16 +48,17 @@ UserFolder UserFolder::open(const std::optional<fs::path>& chosen, std::ostream&
         if (!pref) {
             errors << "bouncewick: cannot find a folder for the game's files (SDL: "
                    << SDL_GetError() << "); playing on without saving\n";
-            return {{}, false};
+            return {{}, false, false};
         }
         folder = pref.get();
     }
     if (const auto fault = unwritable(folder)) {
         errors << "bouncewick: cannot write in " << folder.string() << " (" << *fault
                << "); playing on without saving\n";
-        return {folder, false};
+        std::error_code ignored;
+        return {folder, false, fs::is_directory(folder, ignored)};
     }
-    return {folder, true};
+    return {folder, true, true};
 }
 
 }  // namespace bw::platform::native

@@ -13,12 +13,14 @@ class UserFolder {
 public:
     /// Finds the folder, creating it and its missing parents, and checks that a file can be
     /// written in it. When that fails it writes one line to `errors` saying so and that the game
-    /// plays on without saving, and the folder is not usable.
+    /// plays on without saving, and the folder is not usable; what is in it may still be read.
     static UserFolder open(const std::optional<std::filesystem::path>& chosen,
                            std::ostream& errors);
 
     /// Whether the game can write here.
     [[nodiscard]] bool usable() const { return m_usable; }
+    /// Whether the folder is there for the game to read its files from, written or not.
+    [[nodiscard]] bool readable() const { return m_readable; }
     /// The folder (empty when not even its name could be found).
     [[nodiscard]] const std::filesystem::path& path() const { return m_path; }
     /// A file of the folder.
@@ -27,11 +29,12 @@ public:
     }
 
 private:
-    UserFolder(std::filesystem::path path, bool usable)
-        : m_path(std::move(path)), m_usable(usable) {}
+    UserFolder(std::filesystem::path path, bool usable, bool readable)
+        : m_path(std::move(path)), m_usable(usable), m_readable(readable) {}
 
     std::filesystem::path m_path;
     bool m_usable;
+    bool m_readable;
 };
 
 }  // namespace bw::platform::native

@@ -13,10 +13,13 @@
 namespace bw::platform::native {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS records(name TEXT PRIMARY KEY, gameinfo TEXT NOT NULL)";
 // The columns of that table as describeColumns() describes them.
 constexpr const char* kExpectedColumns = "name TEXT key, gameinfo TEXT not null";
+constexpr const char* kSelectOne = "SELECT gameinfo FROM records WHERE name = ?1";
 
 // Resets a statement on leaving the scope: a statement left stepped keeps the file locked
 // against the other connections.
@@ -63,34 +66,34 @@ std::string columnText(sqlite3_stmt* statement, int column) {
     return text == nullptr ? std::string() : std::string(text, size);
 }
 
-// What PRAGMA integrity_check finds wrong with the file, or nothing when it is sound. The full
-// check, not the quick one: it also finds an index that disagrees with its table, and the 95
-// records take no time to check.
-std::optional<std::string> damageIn(sqlite3* connection) {
-    SqliteStatement check;
-    if (prepare(connection, "PRAGMA integrity_check(1)", check) != SQLITE_OK ||
-        sqlite3_step(check.get()) != SQLITE_ROW) {
-        return errorOf(connection);
+// Switches the file to a write-ahead log: SQLITE_OK with the journal mode it then has in `mode`,
+// or the error code.
+int switchJournal(sqlite3* connection, std::string& mode) {
+    SqliteStatement statement;
+    int result = prepare(connection, "PRAGMA journal_mode = WAL", statement);
+    if (result == SQLITE_OK) {
+        result = sqlite3_step(statement.get());
     }
-    std::string verdict = columnText(check.get(), 0);
-    if (verdict == "ok") {
-        return std::nullopt;
+    if (result != SQLITE_ROW) {
+        return sqlite3_errcode(connection);
     }
-    return verdict;
-}
-
-// Switches the file to a write-ahead log; the journal mode it then has, or nothing on an error.
-std::optional<std::string> journalMode(sqlite3* connection) {
-    SqliteStatement mode;
-    if (prepare(connection, "PRAGMA journal_mode = WAL", mode) != SQLITE_OK ||
-        sqlite3_step(mode.get()) != SQLITE_ROW) {
-        return std::nullopt;
-    }
-    return columnText(mode.get(), 0);
+    mode = columnText(statement.get(), 0);
+    return SQLITE_OK;
 }
 
 // The files SQLite keeps beside a database, which belong to it.
 constexpr std::string_view kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
+
+fs::path companion(const fs::path& file, std::string_view suffix) {
+    fs::path named = file;
+    named += std::string(suffix);
+    return named;
+}
+
+bool present(const fs::path& path) {
+    std::error_code ignored;
+    return fs::exists(fs::symlink_status(path, ignored));
+}
 
 // The columns of the records table, like kExpectedColumns, or nothing with the cause in `error`.
 std::optional<std::string> describeColumns(sqlite3* connection, std::string& error) {
@@ -126,46 +129,116 @@ std::optional<std::string> describeColumns(sqlite3* connection, std::string& err
     return description;
 }
 
+int primaryCode(sqlite3* connection) {
+    return sqlite3_errcode(connection) & 0xff;
+}
+
 // Another program holding the file is no fault of the file.
 bool busy(sqlite3* connection) {
-    const int code = sqlite3_errcode(connection) & 0xff;
+    const int code = primaryCode(connection);
     return code == SQLITE_BUSY || code == SQLITE_LOCKED;
 }
 
-struct Fault {
+// Only SQLite's own finding that the bytes are no sound database blames the file; a full disk, a
+// file it may not write, a journal to roll back or a lock are conditions around a sound file.
+bool damaged(sqlite3* connection) {
+    const int code = primaryCode(connection);
+    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+}
+
+// What a look at an open file finds.
+struct Inspection {
+    enum class Verdict {
+        sound,
+        // Sound, without the records table yet.
+        noTable,
+        // Not a database, damaged, or a table of other columns: the file is to blame.
+        damaged,
+        // Held by another connection.
+        busy,
+        // Could not be looked at for another cause: a journal to roll back on a connection that
+        // only reads, a full disk, a folder it may not write in.
+        unread,
+    };
+    Verdict verdict;
     std::string cause;
-    bool fileAtFault;
 };
 
-// What keeps an existing file from serving as the record store, or nothing. Checked on a
-// connection that only reads, before anything may write to the file: SQLite removes the logs
-// beside a file it cannot read when a writing connection closes, and a damaged file must stay as
-// it is for whoever wants to rescue its records.
-std::optional<Fault> faultOf(const std::string& fileName, std::chrono::milliseconds busyTimeout) {
-    sqlite3* rawConnection = nullptr;
-    const int opened =
-        sqlite3_open_v2(fileName.c_str(), &rawConnection, SQLITE_OPEN_READONLY, nullptr);
-    const SqliteConnection connection(rawConnection);
-    sqlite3* db = connection.get();
-    if (opened != SQLITE_OK) {
-        return Fault{errorOf(db), !busy(db)};
+Inspection failedInspection(sqlite3* connection, std::string cause) {
+    using Verdict = Inspection::Verdict;
+    return {damaged(connection) ? Verdict::damaged
+            : busy(connection)  ? Verdict::busy
+                                : Verdict::unread,
+            std::move(cause)};
+}
+
+// Checks the whole file (PRAGMA integrity_check) and the columns of its records table. The full
+// check, not the quick one: it also finds an index that disagrees with its table, and the 95
+// records take no time to check.
+Inspection inspect(sqlite3* connection) {
+    using Verdict = Inspection::Verdict;
+    SqliteStatement check;
+    if (prepare(connection, "PRAGMA integrity_check(1)", check) != SQLITE_OK ||
+        sqlite3_step(check.get()) != SQLITE_ROW) {
+        return failedInspection(connection, errorOf(connection));
     }
-    sqlite3_busy_timeout(db, static_cast<int>(busyTimeout.count()));
-    if (const auto damage = damageIn(db)) {
-        return Fault{*damage, !busy(db)};
+    if (std::string verdict = columnText(check.get(), 0); verdict != "ok") {
+        return {Verdict::damaged, std::move(verdict)};
     }
+    check.reset();
     std::string error;
-    const auto columns = describeColumns(db, error);
+    const auto columns = describeColumns(connection, error);
     if (!columns) {
-        return Fault{error, !busy(db)};
+        return failedInspection(connection, error);
     }
-    // No table yet is fine: it is made on opening.
-    if (!columns->empty() && *columns != kExpectedColumns) {
-        return Fault{
-            "table records has the columns (" + *columns + "), not (" + kExpectedColumns + ")",
-            true};
+    if (columns->empty()) {
+        return {Verdict::noTable, {}};
     }
-    return std::nullopt;
+    if (*columns != kExpectedColumns) {
+        return {Verdict::damaged,
+                "table records has the columns (" + *columns + "), not (" + kExpectedColumns + ")"};
+    }
+    return {Verdict::sound, {}};
+}
+
+// Opens a connection; the connection (even a failed one, for its error) and SQLite's result.
+std::pair<SqliteConnection, int> connect(const std::string& name, int flags,
+                                         std::chrono::milliseconds busyTimeout) {
+    sqlite3* raw = nullptr;
+    const int opened = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
+    SqliteConnection connection(raw);
+    if (opened == SQLITE_OK) {
+        sqlite3_busy_timeout(raw, static_cast<int>(busyTimeout.count()));
+    }
+    return {std::move(connection), opened};
+}
+
+// The URI that opens `fileName` as a file nothing changes, which needs neither locks nor the
+// shared-memory index beside it: how a sound file is read where SQLite could create neither.
+std::string immutableUri(const std::string& fileName) {
+    std::string uri = "file:";
+    for (const char c : fileName) {
+        if (c == '%' || c == '?' || c == '#') {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+            uri += escaped;
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+// Removes what this opening itself made under `file` and left empty: a record file created at a
+// full disk would start the next run afresh.
+void removeMadeEmpty(const fs::path& file, const std::vector<fs::path>& madeNow) {
+    std::error_code error;
+    if (fs::file_size(file, error) != 0 || error) {
+        return;
+    }
+    for (const auto& made : madeNow) {
+        fs::remove(made, error);
+    }
 }
 
 }  // namespace
@@ -178,8 +251,7 @@ void FinalizeSqliteStatement::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
 }
 
-std::unique_ptr<SqliteRecordStore> SqliteRecordStore::open(const std::filesystem::path& file,
-                                                           DebugLog& log,
+std::unique_ptr<SqliteRecordStore> SqliteRecordStore::open(const fs::path& file, DebugLog& log,
                                                            std::chrono::milliseconds busyTimeout) {
     Attempt attempt = tryOpen(file, log, busyTimeout);
     if (!attempt.store) {
@@ -189,9 +261,10 @@ std::unique_ptr<SqliteRecordStore> SqliteRecordStore::open(const std::filesystem
 }
 
 std::unique_ptr<SqliteRecordStore> SqliteRecordStore::openOrSetAside(
-    const std::filesystem::path& file, DebugLog& log, std::chrono::system_clock::time_point now) {
+    const fs::path& file, DebugLog& log, std::chrono::system_clock::time_point now,
+    std::chrono::milliseconds busyTimeout) {
     const std::string fileName = utf8(file);
-    Attempt attempt = tryOpen(file, log, kDefaultBusyTimeout);
+    Attempt attempt = tryOpen(file, log, busyTimeout);
     if (attempt.store) {
         return std::move(attempt.store);
     }
@@ -207,7 +280,7 @@ std::unique_ptr<SqliteRecordStore> SqliteRecordStore::openOrSetAside(
                   ") and cannot be moved aside: " + error.message());
         return nullptr;
     }
-    Attempt fresh = tryOpen(file, log, kDefaultBusyTimeout);
+    Attempt fresh = tryOpen(file, log, busyTimeout);
     if (!fresh.store) {
         log.write("record store: " + fileName + " was unusable (" + attempt.cause +
                   "); kept it as " + utf8(*aside) +
@@ -219,77 +292,219 @@ std::unique_ptr<SqliteRecordStore> SqliteRecordStore::openOrSetAside(
     return std::move(fresh.store);
 }
 
-SqliteRecordStore::Attempt SqliteRecordStore::tryOpen(const std::filesystem::path& file,
-                                                      DebugLog& log,
+std::unique_ptr<SqliteRecordStore> SqliteRecordStore::openToRead(const fs::path& file,
+                                                                 DebugLog& log) {
+    std::error_code error;
+    const auto status = fs::status(file, error);
+    if (!fs::exists(status)) {
+        return nullptr;
+    }
+    const std::string fileName = utf8(file);
+    if (!fs::is_regular_file(status)) {
+        log.write("record store: cannot read " + fileName + ": it is no regular file");
+        return nullptr;
+    }
+    Attempt attempt = tryOpenToRead(fileName, log, kDefaultBusyTimeout);
+    if (!attempt.store) {
+        log.write("record store: cannot read " + fileName + ": " + attempt.cause);
+    }
+    return std::move(attempt.store);
+}
+
+SqliteRecordStore::Attempt SqliteRecordStore::tryOpenToRead(const std::string& fileName,
+                                                            DebugLog& log,
+                                                            std::chrono::milliseconds busyTimeout) {
+    using Verdict = Inspection::Verdict;
+    const auto tryName = [&](const std::string& name, int flags) -> Attempt {
+        auto [connection, opened] = connect(name, flags, busyTimeout);
+        sqlite3* db = connection.get();
+        if (opened != SQLITE_OK) {
+            return {nullptr, errorOf(db), damaged(db)};
+        }
+        const Inspection inspection = inspect(db);
+        if (inspection.verdict == Verdict::noTable) {
+            return {nullptr, "it holds no records table", false};
+        }
+        if (inspection.verdict != Verdict::sound) {
+            return {nullptr, inspection.cause, inspection.verdict == Verdict::damaged};
+        }
+        SqliteStatement select;
+        if (prepare(db, kSelectOne, select) != SQLITE_OK) {
+            return {nullptr, errorOf(db), false};
+        }
+        return {std::unique_ptr<SqliteRecordStore>(new SqliteRecordStore(
+                    fileName, log, std::move(connection), std::move(select), nullptr, false)),
+                {},
+                false};
+    };
+    Attempt attempt = tryName(fileName, SQLITE_OPEN_READONLY);
+    // Without a log or a journal beside it, a sound file can be read as one that nothing changes,
+    // which needs no shared-memory index in the folder; with one, that would miss the log's
+    // commits or read the pages of a transaction a crash left half done.
+    const auto holdsSomething = [&](std::string_view suffix) {
+        std::error_code error;
+        const auto size = fs::file_size(companion(fileName, suffix), error);
+        return !error && size > 0;
+    };
+    if (!attempt.store && !attempt.fileAtFault && !holdsSomething("-wal") &&
+        !holdsSomething("-journal")) {
+        Attempt immutable = tryName(immutableUri(fileName), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+        if (immutable.store || immutable.fileAtFault) {
+            return immutable;
+        }
+    }
+    return attempt;
+}
+
+SqliteRecordStore::Attempt SqliteRecordStore::tryOpen(const fs::path& file, DebugLog& log,
                                                       std::chrono::milliseconds busyTimeout) {
+    using Verdict = Inspection::Verdict;
     std::string fileName = utf8(file);
     std::error_code error;
     if (file.has_parent_path()) {
-        std::filesystem::create_directories(file.parent_path(), error);
+        fs::create_directories(file.parent_path(), error);
         if (error) {
             return {nullptr, "cannot create its folder: " + error.message(), false};
         }
     }
-    // Whatever stands under the file's name is to blame when opening fails; when nothing does,
-    // the folder is.
-    const bool fileExists = std::filesystem::exists(std::filesystem::symlink_status(file, error));
+    const auto status = fs::status(file, error);
+    const bool fileExists = fs::exists(status) || present(file);
+    if (fs::is_directory(status)) {
+        return {nullptr, "it is a folder", true};
+    }
+    // A pipe or a device would hang or feed the store; it is no file of the game's to move.
+    if (fileExists && !fs::is_regular_file(status)) {
+        return {nullptr, "it is no regular file", false};
+    }
+    const auto readOnly = [&](const std::string& why) -> Attempt {
+        Attempt attempt = tryOpenToRead(fileName, log, busyTimeout);
+        if (attempt.store) {
+            log.write("record store: cannot write to " + fileName + " (" + why +
+                      "); its records are read, but progress will not be saved");
+        } else if (!attempt.fileAtFault) {
+            attempt.cause = why + "; " + attempt.cause;
+        }
+        return attempt;
+    };
+
+    // A look first through a connection that only reads, before anything may write to the file:
+    // SQLite removes the logs beside a file it cannot read when a writing connection closes, and a
+    // damaged file must stay as it is for whoever wants to rescue its records.
+    bool inspected = false;
     if (fileExists) {
-        if (auto fault = faultOf(fileName, busyTimeout)) {
-            return {nullptr, std::move(fault->cause), fault->fileAtFault};
+        auto [connection, opened] = connect(fileName, SQLITE_OPEN_READONLY, busyTimeout);
+        const Inspection inspection =
+            opened == SQLITE_OK ? inspect(connection.get())
+                                : failedInspection(connection.get(), errorOf(connection.get()));
+        switch (inspection.verdict) {
+            case Verdict::damaged:
+                return {nullptr, inspection.cause, true};
+            case Verdict::busy:
+                return {nullptr, inspection.cause, false};
+            case Verdict::sound:
+            case Verdict::noTable:
+                inspected = true;
+                break;
+            case Verdict::unread:
+                // A journal a crash left is rolled back by a connection that writes; that one
+                // looks at the file again below.
+                break;
         }
     }
 
-    sqlite3* rawConnection = nullptr;
-    const int opened = sqlite3_open_v2(fileName.c_str(), &rawConnection,
-                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    SqliteConnection connection(rawConnection);
-    sqlite3* db = connection.get();
-    const auto fail = [&] { return Attempt{nullptr, errorOf(db), fileExists && !busy(db)}; };
-    if (opened != SQLITE_OK) {
-        return fail();
+    std::vector<fs::path> madeNow;
+    if (!fileExists) {
+        madeNow.push_back(file);
+        for (const auto suffix : kCompanionSuffixes) {
+            if (!present(companion(file, suffix))) {
+                madeNow.push_back(companion(file, suffix));
+            }
+        }
     }
-    sqlite3_busy_timeout(db, static_cast<int>(busyTimeout.count()));
+    auto [connection, opened] = connect(
+        fileName, SQLITE_OPEN_READWRITE | (fileExists ? 0 : SQLITE_OPEN_CREATE), busyTimeout);
+    sqlite3* db = connection.get();
+    // Gives up on writing: an existing file is read as it is, one made now goes again.
+    const auto cannotWrite = [&](std::string why) -> Attempt {
+        connection.reset();
+        if (!fileExists) {
+            removeMadeEmpty(file, madeNow);
+            return {nullptr, std::move(why), false};
+        }
+        return readOnly(why);
+    };
+    if (opened != SQLITE_OK) {
+        return cannotWrite(errorOf(db));
+    }
     // SQLite quietly opens a write-protected file read-only; every write would then fail.
     if (sqlite3_db_readonly(db, "main") == 1) {
-        return {nullptr, "the file is read-only", true};
+        return cannotWrite("the file is read-only");
+    }
+    bool hasTable = inspected;
+    if (fileExists && !inspected) {
+        const Inspection inspection = inspect(db);
+        switch (inspection.verdict) {
+            case Verdict::damaged:
+                return {nullptr, inspection.cause, true};
+            case Verdict::busy:
+                return {nullptr, inspection.cause, false};
+            case Verdict::unread:
+                return cannotWrite(inspection.cause);
+            case Verdict::sound:
+                hasTable = true;
+                break;
+            case Verdict::noTable:
+                break;
+        }
     }
     // With a write-ahead log and a full sync at every commit, a group that was written survives a
-    // crash or a power cut right after it.
-    const auto mode = journalMode(db);
-    if (!mode) {
-        return fail();
+    // crash or a power cut right after it. Another connection holding the file keeps it in its
+    // journal mode for now; the first write switches it.
+    std::string mode;
+    const int switched = switchJournal(db, mode);
+    const bool walPending = switched != SQLITE_OK && busy(db);
+    if (switched != SQLITE_OK && !walPending) {
+        return cannotWrite(errorOf(db));
     }
-    if (*mode != "wal") {
-        log.write("record store: " + fileName + " keeps its journal mode \"" + *mode +
+    if (!walPending && mode != "wal") {
+        log.write("record store: " + fileName + " keeps its journal mode \"" + mode +
                   "\": no write-ahead log here");
     }
-    if (execute(db, "PRAGMA synchronous = FULL") != SQLITE_OK ||
-        execute(db, kCreateTable) != SQLITE_OK) {
-        return fail();
+    if (execute(db, "PRAGMA synchronous = FULL") != SQLITE_OK) {
+        return cannotWrite(errorOf(db));
+    }
+    // Creating the table takes the write lock, which another program may hold: a file that has
+    // it is read without.
+    if (!hasTable && execute(db, kCreateTable) != SQLITE_OK) {
+        if (busy(db)) {
+            return {nullptr, errorOf(db), false};
+        }
+        return cannotWrite(errorOf(db));
     }
     SqliteStatement select;
     SqliteStatement insert;
-    if (prepare(db, "SELECT gameinfo FROM records WHERE name = ?1", select) != SQLITE_OK ||
+    if (prepare(db, kSelectOne, select) != SQLITE_OK ||
         prepare(db, "INSERT OR REPLACE INTO records(name, gameinfo) VALUES (?1, ?2)", insert) !=
             SQLITE_OK) {
-        return fail();
+        return cannotWrite(errorOf(db));
     }
 
-    return {
-        std::unique_ptr<SqliteRecordStore>(new SqliteRecordStore(
-            std::move(fileName), log, std::move(connection), std::move(select), std::move(insert))),
-        {},
-        false};
+    return {std::unique_ptr<SqliteRecordStore>(
+                new SqliteRecordStore(std::move(fileName), log, std::move(connection),
+                                      std::move(select), std::move(insert), walPending)),
+            {},
+            false};
 }
 
 SqliteRecordStore::SqliteRecordStore(std::string fileName, DebugLog& log,
                                      SqliteConnection connection, SqliteStatement select,
-                                     SqliteStatement insert)
+                                     SqliteStatement insert, bool walPending)
     : m_fileName(std::move(fileName)),
       m_log(log),
       m_connection(std::move(connection)),
       m_select(std::move(select)),
-      m_insert(std::move(insert)) {}
+      m_insert(std::move(insert)),
+      m_walPending(walPending) {}
 
 std::optional<std::string> SqliteRecordStore::read(const std::string& name) {
     const ResetOnExit reset(m_select.get());
@@ -307,7 +522,7 @@ std::optional<std::string> SqliteRecordStore::read(const std::string& name) {
     return std::nullopt;
 }
 
-std::vector<Record> SqliteRecordStore::all() {
+std::optional<std::vector<Record>> SqliteRecordStore::all() {
     std::vector<Record> records;
     SqliteStatement select;
     int result =
@@ -319,15 +534,35 @@ std::vector<Record> SqliteRecordStore::all() {
     if (result != SQLITE_DONE) {
         m_log.write("record store: cannot list the records of " + m_fileName + ": " +
                     errorOf(m_connection.get()));
+        return std::nullopt;
     }
     return records;
 }
 
 bool SqliteRecordStore::write(const std::vector<Record>& group) {
+    std::string failure;
+    if (tryWrite(group, failure) == WriteOutcome::written) {
+        return true;
+    }
+    if (!failure.empty()) {
+        m_log.write(failure);
+    }
+    return false;
+}
+
+SqliteRecordStore::WriteOutcome SqliteRecordStore::tryWrite(const std::vector<Record>& group,
+                                                            std::string& failure) {
+    if (!writable()) {
+        failure.clear();
+        return WriteOutcome::failed;
+    }
     sqlite3* db = m_connection.get();
+    int result = m_walPending ? switchToWal() : SQLITE_OK;
     // IMMEDIATE takes the write lock up front, so waiting for another connection happens here,
     // under the busy timeout, rather than ending in a deadlock halfway through the group.
-    int result = execute(db, "BEGIN IMMEDIATE");
+    if (result == SQLITE_OK) {
+        result = execute(db, "BEGIN IMMEDIATE");
+    }
     for (auto record = group.begin(); result == SQLITE_OK && record != group.end(); ++record) {
         result = insert(*record);
     }
@@ -335,17 +570,27 @@ bool SqliteRecordStore::write(const std::vector<Record>& group) {
         result = execute(db, "COMMIT");
     }
     if (result == SQLITE_OK) {
-        return true;
+        return WriteOutcome::written;
     }
 
     const std::string cause = errorOf(db);
+    const bool held = busy(db);
     // Some errors (a full disk, an I/O error) have rolled the transaction back already.
     if (sqlite3_get_autocommit(db) == 0) {
         execute(db, "ROLLBACK");
     }
-    m_log.write("record store: cannot write a group of " + std::to_string(group.size()) +
-                " records to " + m_fileName + ": " + cause);
-    return false;
+    failure = "record store: cannot write a group of " + std::to_string(group.size()) +
+              " records to " + m_fileName + ": " + cause;
+    return held ? WriteOutcome::busy : WriteOutcome::failed;
+}
+
+int SqliteRecordStore::switchToWal() {
+    std::string mode;
+    const int result = switchJournal(m_connection.get(), mode);
+    if (result == SQLITE_OK) {
+        m_walPending = false;
+    }
+    return result;
 }
 
 int SqliteRecordStore::insert(const Record& record) {

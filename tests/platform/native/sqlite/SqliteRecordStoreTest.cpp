@@ -1,20 +1,29 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <ostream>
 #include <random>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
+#include "platform/native/sqlite/RawConnection.h"
 #include "platform/native/sqlite/SqliteRecordStore.h"
 #include "support/RecordingLog.h"
+#include "support/Unprivileged.h"
 
 namespace bw::platform::native {
 namespace {
@@ -47,24 +56,6 @@ std::string randomBytes(std::size_t count) {
     }
     return bytes;
 }
-
-// A plain connection of the test's own, beside the store's.
-class RawConnection {
-public:
-    explicit RawConnection(const fs::path& file) {
-        sqlite3* raw = nullptr;
-        EXPECT_EQ(sqlite3_open(file.c_str(), &raw), SQLITE_OK);
-        m_connection.reset(raw);
-    }
-
-    void run(const char* sql) {
-        EXPECT_EQ(sqlite3_exec(m_connection.get(), sql, nullptr, nullptr, nullptr), SQLITE_OK)
-            << sql << ": " << sqlite3_errmsg(m_connection.get());
-    }
-
-private:
-    SqliteConnection m_connection;
-};
 
 class SqliteRecordStoreTest : public ::testing::Test {
 protected:
@@ -128,9 +119,11 @@ TEST_F(SqliteRecordStoreTest, LaterRecordsReplaceEarlierOnesInGroupOrder) {
     auto store = openStore();
     EXPECT_EQ(store->read("best"), "30");
     EXPECT_EQ(store->read("sound"), "on");
-    ASSERT_EQ(store->all().size(), 2U);
-    EXPECT_EQ(store->all()[0].name, "best");
-    EXPECT_EQ(store->all()[1].gameinfo, "on");
+    const auto all = store->all();
+    ASSERT_TRUE(all.has_value());
+    ASSERT_EQ(all->size(), 2U);
+    EXPECT_EQ((*all)[0].name, "best");
+    EXPECT_EQ((*all)[1].gameinfo, "on");
 }
 
 TEST_F(SqliteRecordStoreTest, StoresSharingAFileSeeEachOthersWrites) {
@@ -466,6 +459,299 @@ TEST_F(SqliteRecordStoreTest, FileHeldByAnotherProgramIsNotTakenForDamaged) {
     locker.run("ROLLBACK");
     EXPECT_EQ(readBytes(m_file), before);
     EXPECT_FALSE(fs::exists(named(m_file, kStamp)));
+}
+
+// Runs `body` in a child process and returns its exit status, or nothing when it did not end
+// within a generous deadline (it is killed then), so that a store that hangs never stalls the
+// suite.
+std::optional<int> inChild(const std::function<int()>& body) {
+    const pid_t child = fork();
+    if (child == 0) {
+        _exit(body());
+    }
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    int status = 0;
+    while (waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            return std::nullopt;
+        }
+        std::this_thread::sleep_for(10ms);
+    }
+    return WIFEXITED(status) ? std::optional(WEXITSTATUS(status)) : std::nullopt;
+}
+
+// The progress every intact file below holds.
+constexpr const char* kProgress =
+    "CREATE TABLE records(name TEXT PRIMARY KEY, gameinfo TEXT NOT NULL);"
+    "INSERT INTO records VALUES ('best', '10');";
+
+std::vector<std::string> setAsideIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().filename().string().find(".damaged-") != std::string::npos) {
+            names.push_back(entry.path().filename().string());
+        }
+    }
+    return names;
+}
+
+struct IntactFile {
+    const char* label;
+    // Leaves a sound file holding kProgress under `file`.
+    void (*prepare)(const fs::path& file);
+};
+
+void PrintTo(const IntactFile& intact, std::ostream* out) {
+    *out << intact.label;
+}
+
+const IntactFile kIntactFiles[] = {
+    // A run that died halfway through a transaction in rollback mode: the journal is hot and
+    // SQLite rolls the half-written pages back.
+    {"HotJournalOfACrashInRollbackMode",
+     [](const fs::path& file) {
+         createDatabase(file, "PRAGMA journal_mode = DELETE;");
+         RawConnection(file).run(kProgress);
+         RawConnection(file).run(
+             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500) "
+             "INSERT INTO records SELECT 'filler' || i, printf('%.300c', 'x') FROM n;");
+         const auto crashed = inChild([&] {
+             RawConnection dying(file);
+             // A cache of two pages spills the transaction's pages into the file itself.
+             dying.run(
+                 "PRAGMA cache_size = 2; BEGIN;"
+                 "UPDATE records SET gameinfo = printf('%.300c', 'y');");
+             // Ends as a crash would, the transaction open.
+             _exit(0);
+             return 1;
+         });
+         ASSERT_EQ(crashed, 0);
+         ASSERT_GT(fs::file_size(named(file, "-journal")), 0u) << "no hot journal left";
+     }},
+    {"StrayJournalBesideAGoodDatabase",
+     [](const fs::path& file) {
+         createDatabase(file, "PRAGMA journal_mode = WAL;");
+         RawConnection(file).run(kProgress);
+         writeBytes(named(file, "-journal"), randomBytes(4096));
+     }},
+    {"EmptyJournalBesideAGoodDatabase",
+     [](const fs::path& file) {
+         createDatabase(file, kProgress);
+         writeBytes(named(file, "-journal"), "");
+     }},
+};
+
+class SqliteRecordStoreIntactTest : public SqliteRecordStoreTest,
+                                    public ::testing::WithParamInterface<IntactFile> {};
+
+TEST_P(SqliteRecordStoreIntactTest, KeepsItsRecordsWhereTheyAre) {
+    GetParam().prepare(m_file);
+
+    auto store = SqliteRecordStore::openOrSetAside(m_file, m_log, findingTime());
+
+    ASSERT_NE(store, nullptr) << m_log.lines.front();
+    EXPECT_TRUE(m_log.lines.empty()) << m_log.lines.front();
+    EXPECT_EQ(setAsideIn(m_file.parent_path()), std::vector<std::string>{});
+    EXPECT_EQ(store->read("best"), "10");
+    EXPECT_EQ(store->read("filler1").value_or(std::string(300, 'x')), std::string(300, 'x'));
+    EXPECT_TRUE(store->write({{"best", "20"}}));
+    store.reset();
+    EXPECT_EQ(openStore()->read("best"), "20");
+}
+
+INSTANTIATE_TEST_SUITE_P(Intact, SqliteRecordStoreIntactTest, ::testing::ValuesIn(kIntactFiles),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+struct HeldFile {
+    const char* label;
+    const char* journalMode;
+    const char* lock;
+};
+
+void PrintTo(const HeldFile& held, std::ostream* out) {
+    *out << held.label;
+}
+
+// Another program holds the write lock while the game starts; the file's committed records load.
+const HeldFile kHeldFiles[] = {
+    {"WriteLockOnTheLog", "WAL", "BEGIN IMMEDIATE"},
+    {"ExclusiveTransactionOnTheLog", "WAL", "BEGIN EXCLUSIVE"},
+    // Before the file has its write-ahead log: it gets one at the first write after the lock.
+    {"WriteLockBeforeTheLog", "DELETE", "BEGIN IMMEDIATE"},
+};
+
+class SqliteRecordStoreHeldTest : public SqliteRecordStoreTest,
+                                  public ::testing::WithParamInterface<HeldFile> {};
+
+TEST_P(SqliteRecordStoreHeldTest, LoadsWhileAnotherHoldsTheWriteLockAndWritesAfter) {
+    createDatabase(m_file,
+                   (std::string("PRAGMA journal_mode = ") + GetParam().journalMode).c_str());
+    RawConnection(m_file).run(kProgress);
+    RawConnection locker(m_file);
+    locker.run(GetParam().lock);
+    locker.run("INSERT OR REPLACE INTO records VALUES ('best', '50')");
+
+    auto store = SqliteRecordStore::openOrSetAside(m_file, m_log, findingTime(), 20ms);
+
+    ASSERT_NE(store, nullptr) << m_log.lines.front();
+    EXPECT_EQ(store->read("best"), "10");
+    std::string failure;
+    EXPECT_EQ(store->tryWrite({{"best", "11"}}, failure), SqliteRecordStore::WriteOutcome::busy);
+    locker.run("ROLLBACK");
+    EXPECT_EQ(store->tryWrite({{"best", "12"}}, failure), SqliteRecordStore::WriteOutcome::written)
+        << failure;
+    EXPECT_TRUE(m_log.lines.empty()) << m_log.lines.front();
+    EXPECT_EQ(setAsideIn(m_file.parent_path()), std::vector<std::string>{});
+    store.reset();
+    RecordingLog quiet;
+    EXPECT_EQ(SqliteRecordStore::open(m_file, quiet)->read("best"), "12");
+    EXPECT_TRUE(quiet.lines.empty()) << "the file has its write-ahead log: " << quiet.lines.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Held, SqliteRecordStoreHeldTest, ::testing::ValuesIn(kHeldFiles),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(SqliteRecordStoreTest, ReadOnlyFileIsReadAndSaysOnceThatProgressIsNotSaved) {
+    BW_RUN_UNPRIVILEGED();
+    ASSERT_TRUE(openStore()->write({{"best", "10"}}));
+    fs::permissions(m_file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const std::string before = readBytes(m_file);
+
+    auto store = SqliteRecordStore::openOrSetAside(m_file, m_log, findingTime());
+
+    ASSERT_NE(store, nullptr) << m_log.lines.front();
+    EXPECT_EQ(store->read("best"), "10");
+    EXPECT_FALSE(store->writable());
+    EXPECT_FALSE(store->write({{"best", "20"}}));
+    ASSERT_EQ(m_log.lines.size(), 1u);
+    EXPECT_NE(m_log.lines[0].find(m_file.string()), std::string::npos) << m_log.lines[0];
+    EXPECT_NE(m_log.lines[0].find("progress will not be saved"), std::string::npos)
+        << m_log.lines[0];
+    store.reset();
+    EXPECT_EQ(readBytes(m_file), before);
+    EXPECT_EQ(setAsideIn(m_file.parent_path()), std::vector<std::string>{});
+}
+
+TEST_F(SqliteRecordStoreTest, ReadOnlyFileWithAJournalToRollBackIsNeverReadHalfDone) {
+    BW_RUN_UNPRIVILEGED();
+    kIntactFiles[0].prepare(m_file);
+    fs::permissions(m_file, fs::perms::owner_read);
+    const std::string before = readBytes(m_file);
+
+    EXPECT_EQ(SqliteRecordStore::openOrSetAside(m_file, m_log, findingTime()), nullptr);
+
+    ASSERT_EQ(m_log.lines.size(), 1u);
+    EXPECT_NE(m_log.lines[0].find("read-only"), std::string::npos) << m_log.lines[0];
+    EXPECT_EQ(readBytes(m_file), before);
+    EXPECT_GT(fs::file_size(named(m_file, "-journal")), 0u);
+    EXPECT_EQ(setAsideIn(m_file.parent_path()), std::vector<std::string>{});
+}
+
+struct UnwritableFolder {
+    const char* label;
+    fs::perms folderMode;
+    // Whether the records can still be read there.
+    bool readable;
+};
+
+void PrintTo(const UnwritableFolder& folder, std::ostream* out) {
+    *out << folder.label;
+}
+
+const UnwritableFolder kUnwritableFolders[] = {
+    {"ReadAndListOnly", fs::perms::owner_read | fs::perms::owner_exec, true},
+    {"ListOnly", fs::perms::owner_exec, true},
+    {"NoAccess", fs::perms::none, false},
+};
+
+class SqliteRecordStoreFolderTest : public SqliteRecordStoreTest,
+                                    public ::testing::WithParamInterface<UnwritableFolder> {};
+
+TEST_P(SqliteRecordStoreFolderTest, ReadsWhatCanBeReadAndChangesNothing) {
+    BW_RUN_UNPRIVILEGED();
+    ASSERT_TRUE(openStore()->write({{"best", "10"}}));
+    const std::string before = readBytes(m_file);
+    const fs::path folder = m_file.parent_path();
+    fs::permissions(folder, GetParam().folderMode);
+
+    for (const bool toRead : {false, true}) {
+        SCOPED_TRACE(toRead ? "to read" : "to save");
+        m_log.lines.clear();
+        auto store = toRead ? SqliteRecordStore::openToRead(m_file, m_log)
+                            : SqliteRecordStore::openOrSetAside(m_file, m_log, findingTime());
+        if (GetParam().readable) {
+            ASSERT_NE(store, nullptr) << m_log.lines.front();
+            EXPECT_EQ(store->read("best"), "10");
+            EXPECT_FALSE(store->write({{"best", "20"}}));
+        } else {
+            EXPECT_EQ(store, nullptr);
+        }
+        EXPECT_LE(m_log.lines.size(), 1u);
+        for (const auto& line : m_log.lines) {
+            EXPECT_NE(line.find(m_file.string()), std::string::npos) << line;
+        }
+    }
+
+    fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_EQ(readBytes(m_file), before);
+    EXPECT_EQ(setAsideIn(folder), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Unwritable, SqliteRecordStoreFolderTest,
+                         ::testing::ValuesIn(kUnwritableFolders),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// A full disk, as the kernel's limit on the size of the files a process writes makes one.
+int openOnAFullDisk(const fs::path& file) {
+    const rlimit none{0, 0};
+    signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &none);
+    RecordingLog log;
+    const auto store = SqliteRecordStore::openOrSetAside(file, log);
+    if (log.lines.size() != 1) {
+        return 10 + static_cast<int>(log.lines.size());
+    }
+    return !store ? 0 : store->read("best") == "10" ? 1 : 2;
+}
+
+TEST_F(SqliteRecordStoreTest, FullDiskAtStartLeavesNoEmptyFileBehind) {
+    fs::create_directories(m_file.parent_path());
+
+    EXPECT_EQ(inChild([&] { return openOnAFullDisk(m_file); }), 0);
+
+    EXPECT_FALSE(fs::exists(m_file));
+    EXPECT_TRUE(fs::is_empty(m_file.parent_path()));
+}
+
+TEST_F(SqliteRecordStoreTest, FullDiskAtStartReadsTheRecordsAndSetsNothingAside) {
+    ASSERT_TRUE(openStore()->write({{"best", "10"}}));
+    const std::string before = readBytes(m_file);
+
+    EXPECT_EQ(inChild([&] { return openOnAFullDisk(m_file); }), 1);
+
+    EXPECT_EQ(readBytes(m_file), before);
+    EXPECT_EQ(setAsideIn(m_file.parent_path()), std::vector<std::string>{});
+    EXPECT_EQ(openStore()->read("best"), "10");
+}
+
+TEST_F(SqliteRecordStoreTest, PipeInPlaceOfTheFileIsRefusedWithoutWaitingOrMovingIt) {
+    fs::create_directories(m_file.parent_path());
+    ASSERT_EQ(mkfifo(m_file.c_str(), 0600), 0);
+
+    const auto status = inChild([&] {
+        RecordingLog log;
+        const auto store = SqliteRecordStore::openOrSetAside(m_file, log, findingTime());
+        const bool said = log.lines.size() == 1 &&
+                          log.lines[0].find(m_file.string()) != std::string::npos &&
+                          log.lines[0].find("no regular file") != std::string::npos;
+        return store == nullptr && said ? 0 : 1;
+    });
+
+    EXPECT_EQ(status, 0) << "a store opened, hung or said something else";
+    EXPECT_TRUE(fs::is_fifo(m_file));
+    EXPECT_EQ(setAsideIn(m_file.parent_path()), std::vector<std::string>{});
 }
 
 }  // namespace
