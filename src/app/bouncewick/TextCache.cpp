@@ -2,11 +2,48 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <utility>
 
 namespace bw::app {
 
 using platform::native::SdlSurface;
+
+namespace {
+
+/// The smallest box around the surface's pixels that are not fully transparent; the whole
+/// surface for one whose pixels are not 32-bit or cannot be read.
+SDL_Rect paintedArea(SDL_Surface& surface) {
+    const SDL_Rect whole{0, 0, surface.w, surface.h};
+    if (surface.format->BytesPerPixel != 4 || surface.format->Amask == 0 ||
+        SDL_LockSurface(&surface) != 0) {
+        return whole;
+    }
+    int left = surface.w;
+    int right = -1;
+    int top = surface.h;
+    int bottom = -1;
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) +
+                                            static_cast<std::ptrdiff_t>(y) * surface.pitch);
+        for (int x = 0; x < surface.w; ++x) {
+            if ((row[x] & surface.format->Amask) != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    SDL_UnlockSurface(&surface);
+    if (right < 0) {
+        return whole;
+    }
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
+}  // namespace
 
 TextCache::TextCache(SDL_Renderer& renderer, const std::filesystem::path& fontFile, int pointSize,
                      std::ostream& errors, int outline, SDL_Color outlineColour)
@@ -49,6 +86,7 @@ const TextCache::Text* TextCache::get(const std::string& text) {
             made.texture.reset(SDL_CreateTextureFromSurface(&m_renderer, surface.get()));
             made.width = surface->w;
             made.height = surface->h;
+            made.ink = paintedArea(*surface);
         }
         // A text that failed is kept too, so that it is not tried again every frame.
         found = m_texts.emplace(text, std::move(made)).first;

@@ -21,6 +21,9 @@ public:
         platform::native::SdlTexture texture;
         int width = 0;
         int height = 0;
+        /// The part of the texture its letters paint (the line's box holds room above and below
+        /// them), in the texture's pixels.
+        SDL_Rect ink{};
         std::uint64_t lastUsed = 0;
     };
 
