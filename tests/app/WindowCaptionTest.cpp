@@ -8,11 +8,11 @@
 
 #include <SDL.h>
 
+#include "app/StageTarget.h"
+
 #include "app/bouncewick/ArtLibrary.h"
 #include "app/bouncewick/StageRenderer.h"
-#include "platform/StageSize.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "platform/native/sdl/SdlHandles.h"
 #include "runtime/Clip.h"
 #include "runtime/DisplayObject.h"
 #include "runtime/LayoutLibrary.h"
@@ -24,8 +24,6 @@ namespace bw::app {
 namespace {
 
 namespace fs = std::filesystem;
-using platform::native::SdlRenderer;
-using platform::native::SdlSurface;
 
 /// The smallest height, in stage pixels, of a caption's letters that still reads on a phone.
 constexpr double kSmallestLetters = 14;
@@ -66,28 +64,21 @@ class WindowCaptionTest : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
         m_layouts.loadFolder(fs::path(BW_ASSETS_DIR) / "symbols");
-        const int scale = GetParam();
-        m_target.reset(SDL_CreateRGBSurfaceWithFormat(0, platform::kStageWidth * scale,
-                                                      platform::kStageHeight * scale, 32,
-                                                      SDL_PIXELFORMAT_ARGB8888));
-        ASSERT_TRUE(m_target);
-        m_renderer.reset(SDL_CreateSoftwareRenderer(m_target.get()));
-        ASSERT_TRUE(m_renderer);
-        SDL_RenderSetLogicalSize(m_renderer.get(), platform::kStageWidth, platform::kStageHeight);
+        ASSERT_TRUE(m_target.renderer);
     }
 
     runtime::LayoutLibrary m_layouts;
     runtime::SymbolRegistry m_registry;
     platform::headless::HeadlessPlatform m_platform;
-    SdlSurface m_target;
-    SdlRenderer m_renderer;
+    testing::StageTarget m_target{GetParam()};
 };
 
 TEST_P(WindowCaptionTest, EveryCaptionFitsInsideItsButtonAndReads) {
     std::ostringstream errors;
     const fs::path artFolder = fs::path(BW_ASSETS_DIR) / "art";
     const ArtLibrary art = ArtLibrary::load(artFolder, errors);
-    StageRenderer renderer(*m_renderer, BW_FONT_FILE, ArtLibrary::load(artFolder, errors), errors);
+    StageRenderer renderer(*m_target.renderer, BW_FONT_FILE, ArtLibrary::load(artFolder, errors),
+                           errors);
     ASSERT_EQ(errors.str(), "");
 
     int captions = 0;

@@ -6,11 +6,11 @@
 
 #include <SDL.h>
 
+#include "app/StageTarget.h"
+
 #include "app/bouncewick/ArtLibrary.h"
 #include "app/bouncewick/StageRenderer.h"
-#include "platform/StageSize.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "platform/native/sdl/SdlHandles.h"
 #include "runtime/DisplayObject.h"
 #include "runtime/LayoutLibrary.h"
 #include "runtime/Ref.h"
@@ -22,8 +22,6 @@ namespace bw::app {
 namespace {
 
 namespace fs = std::filesystem;
-using platform::native::SdlRenderer;
-using platform::native::SdlSurface;
 
 /// The well of the coins page's board (menu/CoinsPage.svg) that holds the four buttons.
 constexpr runtime::Rect kWell{44, 196, 436, 382};
@@ -56,14 +54,11 @@ TEST(WindowCoinsPageTest, ItsFourButtonsArePilesOfCoinsInsideTheBoard) {
         stage.tick();
     }
 
-    SdlSurface target(SDL_CreateRGBSurfaceWithFormat(
-        0, platform::kStageWidth, platform::kStageHeight, 32, SDL_PIXELFORMAT_ARGB8888));
-    ASSERT_TRUE(target);
-    SdlRenderer renderer(SDL_CreateSoftwareRenderer(target.get()));
-    ASSERT_TRUE(renderer);
+    const testing::StageTarget target;
+    ASSERT_TRUE(target.renderer);
     std::ostringstream errors;
     const ArtLibrary art = ArtLibrary::load(fs::path(BW_ASSETS_DIR) / "art", errors);
-    StageRenderer stageRenderer(*renderer, BW_FONT_FILE,
+    StageRenderer stageRenderer(*target.renderer, BW_FONT_FILE,
                                 ArtLibrary::load(fs::path(BW_ASSETS_DIR) / "art", errors), errors);
     ASSERT_EQ(errors.str(), "");
 

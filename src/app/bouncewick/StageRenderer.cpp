@@ -277,47 +277,11 @@ std::optional<runtime::Rect> StageRenderer::captionLetters(const runtime::Displa
     if (!text) {
         return std::nullopt;
     }
-    return fitted(*text, m_artTexts->scale(), caption->room).letters;
-}
-
-StageRenderer::Fitted StageRenderer::fitted(const TextCache::Text& text, double pixels,
-                                            const runtime::Rect& room) {
-    // Sizes in stage pixels: the texture is in window pixels.
-    const double inkLeft = text.ink.x / pixels;
-    const double inkTop = text.ink.y / pixels;
-    const double inkWidth = text.ink.w / pixels;
-    const double inkHeight = text.ink.h / pixels;
-    const double scale =
-        std::max(0.0, std::min({1.0, room.width() / inkWidth, room.height() / inkHeight}));
-    const double width = text.width / pixels * scale;
-    const double height = text.height / pixels * scale;
-    // Across, the letters are centred; down, the line is, so that captions with and without
-    // descenders share a baseline, and then moved as little as keeps the letters in the room.
-    const double left = room.left + (room.width() - inkWidth * scale) / 2 - inkLeft * scale;
-    double top = room.top + (room.height() - height) / 2;
-    const double lettersTop = top + inkTop * scale;
-    const double lettersBottom = lettersTop + inkHeight * scale;
-    if (lettersTop < room.top) {
-        top += room.top - lettersTop;
-    } else if (lettersBottom > room.bottom) {
-        top -= lettersBottom - room.bottom;
-    }
-    return {runtime::Rect::fromSize(left, top, width, height),
-            runtime::Rect::fromSize(left + inkLeft * scale, top + inkTop * scale, inkWidth * scale,
-                                    inkHeight * scale)};
+    return TextCache::fit(*text, m_artTexts->scale(), caption->room).letters;
 }
 
 void StageRenderer::drawCaption(const CaptionRoom& caption) {
-    const TextCache::Text* text = m_artTexts->get(caption.text);
-    if (!text || caption.room.width() <= 0 || caption.room.height() <= 0) {
-        return;
-    }
-    const Fitted place = fitted(*text, m_artTexts->scale(), caption.room);
-    const bool whole = place.texture.width() * m_artTexts->scale() >= text->width - 0.5;
-    const SDL_FRect drawn = whole ? snapped(place.texture) : toSdl(place.texture);
-    SDL_SetTextureColorMod(text->texture.get(), kArtTextColour.r, kArtTextColour.g,
-                           kArtTextColour.b);
-    SDL_RenderCopyF(&m_renderer, text->texture.get(), nullptr, &drawn);
+    m_artTexts->drawFitted(caption.text, caption.room, kArtTextColour);
 }
 
 void StageRenderer::drawSliced(SDL_Texture& texture, const ArtEntry& entry,

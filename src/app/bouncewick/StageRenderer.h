@@ -138,13 +138,6 @@ private:
     /// The caption the object writes in the art's style over `entries`, its art, and its room.
     [[nodiscard]] static std::optional<CaptionRoom> captionRoom(
         const runtime::DisplayObject& object, const std::vector<const ArtEntry*>& entries);
-    /// Where the text fitted in `room` is drawn: the whole texture, and its letters within.
-    struct Fitted {
-        runtime::Rect texture;
-        runtime::Rect letters;
-    };
-    [[nodiscard]] static Fitted fitted(const TextCache::Text& text, double pixels,
-                                       const runtime::Rect& room);
     /// Draws the caption fitted inside its room, in the art's style.
     void drawCaption(const CaptionRoom& caption);
     /// The stage box snapped to whole window pixels, so that art is copied pixel for pixel.

@@ -95,6 +95,50 @@ const TextCache::Text* TextCache::get(const std::string& text) {
     return found->second.texture ? &found->second : nullptr;
 }
 
+TextCache::Placement TextCache::fit(const Text& text, double scale, const runtime::Rect& room) {
+    // Sizes in stage pixels: the texture is in window pixels.
+    const double inkLeft = text.ink.x / scale;
+    const double inkTop = text.ink.y / scale;
+    const double inkWidth = text.ink.w / scale;
+    const double inkHeight = text.ink.h / scale;
+    const double shrink =
+        std::max(0.0, std::min({1.0, room.width() / inkWidth, room.height() / inkHeight}));
+    const double width = text.width / scale * shrink;
+    const double height = text.height / scale * shrink;
+    const double left = room.left + (room.width() - inkWidth * shrink) / 2 - inkLeft * shrink;
+    double top = room.top + (room.height() - height) / 2;
+    const double lettersTop = top + inkTop * shrink;
+    const double lettersBottom = lettersTop + inkHeight * shrink;
+    if (lettersTop < room.top) {
+        top += room.top - lettersTop;
+    } else if (lettersBottom > room.bottom) {
+        top -= lettersBottom - room.bottom;
+    }
+    return {runtime::Rect::fromSize(left, top, width, height),
+            runtime::Rect::fromSize(left + inkLeft * shrink, top + inkTop * shrink,
+                                    inkWidth * shrink, inkHeight * shrink)};
+}
+
+bool TextCache::drawFitted(const std::string& text, const runtime::Rect& room, SDL_Color colour) {
+    const Text* cached = get(text);
+    if (!cached || room.width() <= 0 || room.height() <= 0) {
+        return false;
+    }
+    const runtime::Rect box = fit(*cached, m_scale, room).texture;
+    SDL_FRect drawn{static_cast<float>(box.left), static_cast<float>(box.top),
+                    static_cast<float>(box.width()), static_cast<float>(box.height())};
+    // A text drawn at its own size lands on whole window pixels, so that it is copied unblurred.
+    if (box.width() * m_scale >= cached->width - 0.5) {
+        const auto snap = [this](double value) { return std::round(value * m_scale) / m_scale; };
+        drawn = {static_cast<float>(snap(box.left)), static_cast<float>(snap(box.top)),
+                 static_cast<float>(cached->width / m_scale),
+                 static_cast<float>(cached->height / m_scale)};
+    }
+    SDL_SetTextureColorMod(cached->texture.get(), colour.r, colour.g, colour.b);
+    SDL_RenderCopyF(&m_renderer, cached->texture.get(), nullptr, &drawn);
+    return true;
+}
+
 void TextCache::setScale(double scale) {
     if (scale <= 0 || scale == m_scale || !m_font) {
         return;
