@@ -41,6 +41,8 @@ WORLDS = {
 GRID_LEFT, GRID_TOP = 25, 120
 CELL_WIDTH, CELL_HEIGHT = 88, 104
 TILE_WIDTH, TILE_HEIGHT = 78, 48
+# The coins page's four piles of coins, as wide as they are high.
+PILE_SIZE = 84
 
 
 def svg(width, height, comment, body, defs=""):
@@ -99,7 +101,7 @@ def icon_coin(c):
 
 
 def icon_coins(count):
-    """A pile of `count` coins, for the shop's buy buttons."""
+    """A pile of `count` coins, for the coins page."""
     spots = [(16, 16), (11, 20), (21, 20), (16, 10), (8, 12), (24, 12)][:count]
     out = ""
     for x, y in sorted(spots, key=lambda spot: spot[1]):
@@ -360,6 +362,17 @@ def badges():
                                gradient("gold", "#ffe066", "#f59f00")))
 
 
+def coin_pile(name, size, count):
+    """One of the coins page's piles of coins: a flat well sunk into the board, no button."""
+    scale = (size - 20) / 32
+    body = (f'  <rect x="2" y="2" width="{size - 4}" height="{size - 4}" rx="18" fill="#a35f00" '
+            f'opacity="0.35"/>\n'
+            f'  <rect x="2" y="2" width="{size - 4}" height="{size - 4}" rx="18" fill="none" '
+            f'stroke="#ffffff" stroke-width="2" opacity="0.45"/>\n'
+            f'  <g transform="translate(10 12) scale({scale:.3f})">{icon_coins(count)}</g>\n')
+    write(name, svg(size, size, f"a pile of {count} coins lying on the coins page", body))
+
+
 def coins_page():
     colour = ("#ffe066", "#f08c00", "#a35f00")
     rib, rib_defs = ribbon(440, 56, 36, ("#ff8787", "#e03131", "#a61e1e"), x=20)
@@ -445,8 +458,7 @@ def main():
     button("Return.svg", 300, 56, "blue", "the coins page's way back",
            lambda c: icon_arrow(c, True))
     for index in range(4):
-        button(f"Buy{index + 1}.svg", 200, 64, "cream", "a shop's buy button (not open yet)",
-               lambda c, n=index: icon_coins(n * 2 + 1 if n < 3 else 6))
+        coin_pile(f"Buy{index + 1}.svg", PILE_SIZE, index * 2 + 1 if index < 3 else 6)
     button("Retry.svg", 100, 60, "green", "the advert strip's retry button")
     button("Close.svg", 80, 60, "grey", "the advert strip's close button")
     button("QuitGame.svg", 300, 56, "rose", "the pause screen's quit button", icon_door)

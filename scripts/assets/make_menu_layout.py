@@ -15,6 +15,8 @@ COINS_PAGE = [26, 30]
 GRID_LEFT, GRID_TOP = 25, 120
 CELL_WIDTH, CELL_HEIGHT = 88, 104
 BOX_WIDTH = 78
+PILE_SIZE = 84
+PILES_LEFT, PILES_TOP, PILES_STEP = 54, 247, 96
 
 
 def text(name, frames, x, y, w, h, start, visible=True):
@@ -85,10 +87,11 @@ def coins_page():
         text("coinsTitle", COINS_PAGE, 90, 40, 300, 48, "Coins"),
         text("totalGameScore", COINS_PAGE, 90, 110, 300, 60, "0"),
     ]
+    # Four piles of coins in a row, inside the board's well (44 to 436 across, 196 to 382 down).
+    # They are buttons that do nothing, so they carry no caption.
     for index in range(4):
-        row, column = divmod(index, 2)
-        children.append(button(f"BUYBTN{index + 1}", COINS_PAGE, 25 + column * 230,
-                               220 + row * 84, 200, 64, f"Shop {index + 1}: soon"))
+        children.append(button(f"BUYBTN{index + 1}", COINS_PAGE, PILES_LEFT + index * PILES_STEP,
+                               PILES_TOP, PILE_SIZE, PILE_SIZE, ""))
     children.append(button("selectReturn", COINS_PAGE, 90, 640, 300, 56, "Back"))
     return children
 

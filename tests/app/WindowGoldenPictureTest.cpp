@@ -15,9 +15,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "app/StageTarget.h"
+
 #include "app/bouncewick/ArtLibrary.h"
+#include "app/bouncewick/HeadUpDisplay.h"
 #include "app/bouncewick/StageRenderer.h"
-#include "platform/StageSize.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/native/sdl/SdlHandles.h"
 #include "runtime/LayoutLibrary.h"
@@ -30,7 +32,6 @@ namespace bw::app {
 namespace {
 
 namespace fs = std::filesystem;
-using platform::native::SdlRenderer;
 using platform::native::SdlSurface;
 
 // The stored pictures; BW_RENEW_GOLDEN=1 (scripts/renew-golden.sh) writes them anew instead of
@@ -138,22 +139,20 @@ protected:
             platform::headless::HeadlessPlatform::Options::online(GetParam().siteUp));
         m_stage =
             std::make_unique<runtime::Stage>(m_platform->platform(), m_layouts, m_registry, "Root");
-        m_target.reset(SDL_CreateRGBSurfaceWithFormat(
-            0, platform::kStageWidth, platform::kStageHeight, 32, SDL_PIXELFORMAT_ARGB8888));
-        ASSERT_TRUE(m_target);
-        m_renderer.reset(SDL_CreateSoftwareRenderer(m_target.get()));
-        ASSERT_TRUE(m_renderer);
-        SDL_RenderSetLogicalSize(m_renderer.get(), platform::kStageWidth, platform::kStageHeight);
+        ASSERT_TRUE(m_target.renderer);
     }
 
     SdlSurface draw() {
         std::ostringstream errors;
-        StageRenderer renderer(*m_renderer, BW_FONT_FILE,
+        StageRenderer renderer(*m_target.renderer, BW_FONT_FILE,
                                ArtLibrary::load(fs::path(BW_ASSETS_DIR) / "art", errors), errors);
         renderer.draw(*m_stage);
-        SDL_RenderPresent(m_renderer.get());
+        HeadUpDisplay hud(*m_target.renderer, renderer.artFont(), errors);
+        hud.draw(*m_stage);
+        SDL_RenderPresent(m_target.renderer.get());
         EXPECT_EQ(errors.str(), "");
-        SdlSurface copy(SDL_ConvertSurfaceFormat(m_target.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+        SdlSurface copy(
+            SDL_ConvertSurfaceFormat(m_target.surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
         return copy;
     }
 
@@ -161,8 +160,7 @@ protected:
     runtime::SymbolRegistry m_registry;
     std::unique_ptr<platform::headless::HeadlessPlatform> m_platform;
     std::unique_ptr<runtime::Stage> m_stage;
-    SdlSurface m_target;
-    SdlRenderer m_renderer;
+    testing::StageTarget m_target;
 };
 
 std::uint32_t pixel(const SDL_Surface& surface, int x, int y) {
@@ -237,6 +235,15 @@ INSTANTIATE_TEST_SUITE_P(
               false},
         Scene{"level_every_object",
               [](runtime::Stage& stage) { startLevel(stage, "Level_1", "1", 40); }},
+        Scene{"level_head_up_display",
+              [](runtime::Stage& stage) {
+                  startLevel(stage, "Level_7", "1", 20);
+                  stage.find("PlayerInfoHolder.starsPoints").setText("2");
+                  stage.find("Score.Score").setText("14");
+                  // Two thirds of the way from the ground (200) to the final platform (-2200).
+                  stage.find("playGame").setY(1858.95);
+                  stage.find("playGame.player1").setY(-1400);
+              }},
         Scene{"level_world2_tilt",
               [](runtime::Stage& stage) { startLevel(stage, "Level2_1", "0", 5); }},
         Scene{"level_world3",

@@ -5,14 +5,10 @@
 
 namespace bw::app {
 
-namespace {
-
-std::string fieldText(const runtime::Stage& stage, std::string_view path) {
+std::string CounterOverlay::fieldText(const runtime::Stage& stage, std::string_view path) {
     const runtime::Ref field = stage.find(path);
-    return field.textField() ? field.text() : std::string(CounterOverlay::kMissing);
+    return field.textField() ? field.text() : std::string(kMissing);
 }
-
-}  // namespace
 
 bool CounterOverlay::handle(const SDL_Event& event) {
     if ((event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) ||

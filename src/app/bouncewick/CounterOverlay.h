@@ -40,6 +40,10 @@ public:
     /// field, or not a clip for the level).
     [[nodiscard]] std::vector<std::string> lines(const runtime::Stage& stage) const;
 
+    /// The text of the text field at `path` from the root now; kMissing when the stage has no
+    /// text field there.
+    [[nodiscard]] static std::string fieldText(const runtime::Stage& stage, std::string_view path);
+
 private:
     bool m_shown = false;
 };

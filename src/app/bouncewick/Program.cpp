@@ -18,6 +18,7 @@
 #include "app/bouncewick/DesktopSettings.h"
 #include "app/bouncewick/DesktopShell.h"
 #include "app/bouncewick/GameLoop.h"
+#include "app/bouncewick/HeadUpDisplay.h"
 #include "app/bouncewick/InputRecording.h"
 #include "app/bouncewick/InputRouter.h"
 #include "app/bouncewick/KeyboardFocus.h"
@@ -193,6 +194,7 @@ int Program::show(const runtime::LayoutLibrary& layouts, const std::filesystem::
 
     StageRenderer renderer(window->renderer(), BW_FONT_FILE,
                            ArtLibrary::load(assets / "art", m_errors), m_errors);
+    HeadUpDisplay hud(window->renderer(), renderer.artFont(), m_errors);
     InputRouter input(stage);
     KeyboardFocus focus(stage);
     InputDevices devices(m_errors);
@@ -201,6 +203,10 @@ int Program::show(const runtime::LayoutLibrary& layouts, const std::filesystem::
     const auto drawFrame = [&] {
         renderer.setBoxes(overlay.shown());
         renderer.draw(stage);
+        // The counters' panel stands where the display does.
+        if (!overlay.shown()) {
+            hud.draw(stage);
+        }
         platform.network().draw(window->renderer());
         if (const auto box = focus.focused()) {
             renderer.drawFocus(*box);

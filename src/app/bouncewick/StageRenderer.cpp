@@ -23,15 +23,14 @@ SDL_FRect toSdl(const runtime::Rect& box) {
             static_cast<float>(box.width()), static_cast<float>(box.height())};
 }
 
-/// The window pixels per stage pixel that the renderer's logical size gives.
-double renderScale(SDL_Renderer& renderer) {
+}  // namespace
+
+double StageRenderer::pixelScale(SDL_Renderer& renderer) {
     float scaleX = 0;
     float scaleY = 0;
     SDL_RenderGetScale(&renderer, &scaleX, &scaleY);
     return scaleX > 0 ? scaleX : 1;
 }
-
-}  // namespace
 
 StageRenderer::StageRenderer(SDL_Renderer& renderer, const std::filesystem::path& fontFile,
                              std::ostream& errors)
@@ -42,16 +41,16 @@ StageRenderer::StageRenderer(SDL_Renderer& renderer, const std::filesystem::path
     : m_renderer(renderer),
       m_texts(renderer, fontFile, kPointSize, errors),
       m_art(std::move(art)),
-      m_artCache(renderer, errors) {
+      m_artCache(renderer, errors),
+      m_artFont(m_art.font().empty() ? fontFile : m_art.font()) {
     if (!m_art.empty()) {
-        m_artTexts =
-            std::make_unique<TextCache>(renderer, m_art.font().empty() ? fontFile : m_art.font(),
-                                        kArtPointSize, errors, kArtOutline, kArtOutlineColour);
+        m_artTexts = std::make_unique<TextCache>(renderer, m_artFont, kArtPointSize, errors,
+                                                 kArtOutline, kArtOutlineColour);
     }
 }
 
 void StageRenderer::draw(const runtime::Stage& stage) {
-    const double scale = renderScale(m_renderer);
+    const double scale = pixelScale(m_renderer);
     m_texts.setScale(scale);
     m_artCache.setScale(scale);
     if (m_artTexts) {
@@ -156,11 +155,11 @@ void StageRenderer::drawObject(const runtime::Stage& stage, runtime::DisplayObje
         return;
     }
     const auto entries = m_art.find(object);
-    if (auto* field = object.asText()) {
+    if (object.kind() == runtime::ChildKind::Text) {
         // A text field is written in the art's style, over the art it has (a plaque, a logo).
         if (entries.empty() || !drawArt(stage, object, entries)) {
-            if (const auto box = object.ownBounds()) {
-                drawArtText(field->text(), *box);
+            if (const auto caption = captionRoom(object, {})) {
+                drawCaption(*caption);
             }
         }
         return;
@@ -232,16 +231,57 @@ bool StageRenderer::drawArt(const runtime::Stage& stage, runtime::DisplayObject&
         }
         drawPieces(*art, box, alpha);
     }
-    const auto written = std::find_if(entries.begin(), entries.end(),
-                                      [](const ArtEntry* entry) { return entry->caption; });
-    if ((button || object.asText()) && written != entries.end()) {
-        if (const auto box = object.ownBounds()) {
-            const auto& inset = (*written)->inset;
-            drawArtText(object.caption(), {box->left + inset[0], box->top + inset[1],
-                                           box->right - inset[2], box->bottom - inset[3]});
-        }
+    if (const auto caption = captionRoom(object, entries)) {
+        drawCaption(*caption);
     }
     return true;
+}
+
+std::optional<StageRenderer::CaptionRoom> StageRenderer::captionRoom(
+    const runtime::DisplayObject& object, const std::vector<const ArtEntry*>& entries) {
+    const bool text = object.kind() == runtime::ChildKind::Text;
+    const auto box = object.ownBounds();
+    if (!box || (!text && object.kind() != runtime::ChildKind::Button)) {
+        return std::nullopt;
+    }
+    if (entries.empty()) {
+        if (!text) {
+            return std::nullopt;
+        }
+        return CaptionRoom{object.caption(),
+                           {box->left + kBareTextMarginX, box->top + kBareTextMarginY,
+                            box->right - kBareTextMarginX, box->bottom - kBareTextMarginY}};
+    }
+    const auto written = std::find_if(entries.begin(), entries.end(),
+                                      [](const ArtEntry* entry) { return entry->caption; });
+    if (written == entries.end()) {
+        return std::nullopt;
+    }
+    const auto& inset = (*written)->inset;
+    return CaptionRoom{
+        object.caption(),
+        {box->left + inset[0] + kCaptionMarginX, box->top + inset[1] + kCaptionMarginY,
+         box->right - inset[2] - kCaptionMarginX, box->bottom - inset[3] - kCaptionMarginY}};
+}
+
+std::optional<runtime::Rect> StageRenderer::captionLetters(const runtime::DisplayObject& object) {
+    if (!m_artTexts || !object.shownOnStage()) {
+        return std::nullopt;
+    }
+    const auto caption = captionRoom(object, m_art.find(object));
+    if (!caption) {
+        return std::nullopt;
+    }
+    m_artTexts->setScale(pixelScale(m_renderer));
+    const TextCache::Text* text = m_artTexts->get(caption->text);
+    if (!text) {
+        return std::nullopt;
+    }
+    return TextCache::fit(*text, m_artTexts->scale(), caption->room).letters;
+}
+
+void StageRenderer::drawCaption(const CaptionRoom& caption) {
+    m_artTexts->drawFitted(caption.text, caption.room, kArtTextColour);
 }
 
 void StageRenderer::drawSliced(SDL_Texture& texture, const ArtEntry& entry,
@@ -344,23 +384,14 @@ void StageRenderer::outline(const runtime::Rect& box, SDL_Color colour) {
 
 void StageRenderer::drawText(const std::string& text, const runtime::Rect& box, SDL_Color colour,
                              bool centred) {
-    drawCachedText(m_texts, text, box, colour, centred);
-}
-
-void StageRenderer::drawArtText(const std::string& text, const runtime::Rect& box) {
-    drawCachedText(*m_artTexts, text, box, kArtTextColour, true);
-}
-
-void StageRenderer::drawCachedText(TextCache& cache, const std::string& text,
-                                   const runtime::Rect& box, SDL_Color colour, bool centred) {
-    const TextCache::Text* cached = cache.get(text);
+    const TextCache::Text* cached = m_texts.get(text);
     const float roomWidth = static_cast<float>(box.width()) - 2 * kTextPadding;
     const float roomHeight = static_cast<float>(box.height()) - 2 * kTextPadding;
     if (!cached || roomWidth <= 0 || roomHeight <= 0) {
         return;
     }
     // The texture is in window pixels; in stage pixels it is that much smaller.
-    const float pixels = static_cast<float>(cache.scale());
+    const float pixels = static_cast<float>(m_texts.scale());
     const float width = static_cast<float>(cached->width) / pixels;
     const float height = static_cast<float>(cached->height) / pixels;
     const float scale = std::min({1.0f, roomWidth / width, roomHeight / height});

@@ -56,6 +56,13 @@ public:
     static constexpr SDL_Color kArtOutlineColour{52, 34, 92, 255};
     static constexpr int kArtPointSize = 30;
     static constexpr int kArtOutline = 2;
+    /// Stage pixels a caption's letters keep clear of the edges of the room the art leaves it
+    /// (its box less the art's inset), left and right, and top and bottom: a button's rim, a
+    /// plaque's border. A text over no art of its own keeps the smaller margin to its box.
+    static constexpr double kCaptionMarginX = 10;
+    static constexpr double kCaptionMarginY = 5;
+    static constexpr double kBareTextMarginX = 2;
+    static constexpr double kBareTextMarginY = 1;
 
     /// Draws on `renderer`, which must be set to stage coordinates; texts use the font file, and a
     /// font that cannot be opened is reported once on `errors`.
@@ -72,6 +79,18 @@ public:
 
     /// The art's textures, for looking at what was rasterised.
     [[nodiscard]] const ArtCache& artCache() const { return m_artCache; }
+
+    /// The font the art's texts are written with: the art's, else the one given.
+    [[nodiscard]] const std::filesystem::path& artFont() const { return m_artFont; }
+
+    /// The window pixels per stage pixel that the renderer's logical size gives.
+    [[nodiscard]] static double pixelScale(SDL_Renderer& renderer);
+
+    /// Where the letters of the object's caption (a button's, or a text field's text) are drawn
+    /// in the art's style now, in stage coordinates: fitted inside the room its art leaves it, a
+    /// margin clear of the edges, at the art's size or smaller, centred. None for an object that
+    /// writes no caption over art, an empty caption, or without art or font.
+    [[nodiscard]] std::optional<runtime::Rect> captionLetters(const runtime::DisplayObject& object);
 
     /// Clears the whole target to the bar colour, the stage to the stage colour, and draws the
     /// stage's objects; when the root's first art is opaque and covers the whole target, it is
@@ -111,8 +130,16 @@ private:
     void drawSliced(SDL_Texture& texture, const ArtEntry& entry, const runtime::Rect& box);
     /// Draws the art's pieces over `box` (stage coordinates) at `alpha`.
     void drawPieces(const ArtCache::Art& art, const runtime::Rect& box, Uint8 alpha);
-    /// Draws `text` fitted inside `box`, centred, in the art's style.
-    void drawArtText(const std::string& text, const runtime::Rect& box);
+    /// Where a caption goes: the room it is fitted into, already less its margin.
+    struct CaptionRoom {
+        std::string text;
+        runtime::Rect room;
+    };
+    /// The caption the object writes in the art's style over `entries`, its art, and its room.
+    [[nodiscard]] static std::optional<CaptionRoom> captionRoom(
+        const runtime::DisplayObject& object, const std::vector<const ArtEntry*>& entries);
+    /// Draws the caption fitted inside its room, in the art's style.
+    void drawCaption(const CaptionRoom& caption);
     /// The stage box snapped to whole window pixels, so that art is copied pixel for pixel.
     [[nodiscard]] SDL_FRect snapped(const runtime::Rect& box) const;
     void fill(const runtime::Rect& box, SDL_Color colour);
@@ -121,14 +148,11 @@ private:
     void drawText(const std::string& text, const runtime::Rect& box, SDL_Color colour,
                   bool centred);
 
-    /// Draws `text` fitted inside `box` from `cache`'s textures.
-    void drawCachedText(TextCache& cache, const std::string& text, const runtime::Rect& box,
-                        SDL_Color colour, bool centred);
-
     SDL_Renderer& m_renderer;
     TextCache m_texts;
     ArtLibrary m_art;
     ArtCache m_artCache;
+    std::filesystem::path m_artFont;
     /// Only with art.
     std::unique_ptr<TextCache> m_artTexts;
     bool m_boxes = false;

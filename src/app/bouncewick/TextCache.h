@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/native/sdl/SdlHandles.h"
+#include "runtime/Rect.h"
 
 namespace bw::app {
 
@@ -21,6 +22,9 @@ public:
         platform::native::SdlTexture texture;
         int width = 0;
         int height = 0;
+        /// The part of the texture its letters paint (the line's box holds room above and below
+        /// them), in the texture's pixels.
+        SDL_Rect ink{};
         std::uint64_t lastUsed = 0;
     };
 
@@ -44,6 +48,23 @@ public:
     /// kMaxRenderedBytes is drawn cut to that length (between characters); the first such text
     /// is reported once on the error stream.
     [[nodiscard]] const Text* get(const std::string& text);
+
+    /// Where a text fitted into a room is drawn, in stage coordinates: its whole texture, and its
+    /// letters within it.
+    struct Placement {
+        runtime::Rect texture;
+        runtime::Rect letters;
+    };
+
+    /// Fits `text`, rasterised at `scale` window pixels per stage pixel, into `room`: at its size
+    /// or smaller so that its letters fit, centred across by its letters and down by its line (so
+    /// that texts with and without descenders share a baseline), then moved as little as keeps
+    /// its letters inside.
+    [[nodiscard]] static Placement fit(const Text& text, double scale, const runtime::Rect& room);
+
+    /// Draws `text` fitted into `room` (stage coordinates) in `colour`; false when nothing is
+    /// drawn (no font, an empty text, no room).
+    bool drawFitted(const std::string& text, const runtime::Rect& room, SDL_Color colour);
 
     /// Sets the window pixels per stage pixel; a new scale drops every text.
     void setScale(double scale);
