@@ -21,6 +21,15 @@ SDL_Event escape() {
     return event;
 }
 
+SDL_Event padB() {
+    SDL_Event event{};
+    event.type = SDL_CONTROLLERBUTTONDOWN;
+    event.cbutton.which = 3;
+    event.cbutton.button = SDL_CONTROLLER_BUTTON_B;
+    event.cbutton.state = SDL_PRESSED;
+    return event;
+}
+
 SDL_Event focusLost() {
     SDL_Event event{};
     event.type = SDL_WINDOWEVENT;
@@ -48,25 +57,36 @@ protected:
     InputRouter m_router;
 };
 
-TEST_F(WindowPauseShortcutsTest, BackPausesALevelThenClosesTheQuitDialogAndOtherwiseWaits) {
+TEST_F(WindowPauseShortcutsTest, BackPausesALevelClosesTheQuitDialogAndResumes) {
+    struct Case {
+        const char* name;
+        SDL_Event back;
+    };
     enterLevel("Level_3");
     const int level = rootFrame();
-    route(escape());
-    EXPECT_EQ(overlayFrame(), 20) << "the pause screen shows";
+    // Each key pauses the level that the one before resumed.
+    for (const auto& [name, back] : {Case{"Escape", escape()}, Case{"controller B", padB()}}) {
+        SCOPED_TRACE(name);
+        route(back);
+        EXPECT_EQ(overlayFrame(), 20) << "the pause screen shows";
 
-    // Escape again on the pause screen: there is no pause button and no open dialog.
-    route(escape());
-    EXPECT_EQ(overlayFrame(), 20);
+        stage().input(find("GameResults.gamePause.quitMenu.openTick.selectBtn"),
+                      runtime::InputEvent::Click);
+        tick(kSettle);
+        ASSERT_EQ(find(PauseShortcuts::kQuitDialog).currentFrame(),
+                  PauseShortcuts::kQuitDialogOpen);
+        route(back);
+        EXPECT_NE(find(PauseShortcuts::kQuitDialog).currentFrame(),
+                  PauseShortcuts::kQuitDialogOpen);
+        EXPECT_EQ(overlayFrame(), 20) << "closing the dialog leaves the pause screen up";
 
-    stage().input(find("GameResults.gamePause.quitMenu.openTick.selectBtn"),
-                  runtime::InputEvent::Click);
-    tick(kSettle);
-    ASSERT_EQ(find(PauseShortcuts::kQuitDialog).currentFrame(), PauseShortcuts::kQuitDialogOpen);
-    route(escape());
-    EXPECT_NE(find(PauseShortcuts::kQuitDialog).currentFrame(), PauseShortcuts::kQuitDialogOpen);
-    EXPECT_EQ(overlayFrame(), 20);
-    EXPECT_EQ(rootFrame(), level);
-    EXPECT_FALSE(m_platform.application().exitRequested());
+        // With the dialog closed, the back key resumes as the pause screen's Resume does.
+        route(back);
+        EXPECT_LT(overlayFrame(), 6) << "the level is played again";
+        EXPECT_TRUE(find("playGame.player1").visible());
+        EXPECT_EQ(rootFrame(), level);
+        EXPECT_FALSE(m_platform.application().exitRequested());
+    }
 }
 
 TEST_F(WindowPauseShortcutsTest, BackOnTheMenuDoesNothing) {
