@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/KeyEvents.h"
+
 #include "app/bouncewick/InputRouter.h"
 #include "app/bouncewick/PauseShortcuts.h"
 #include "runtime/Clip.h"
@@ -18,15 +20,6 @@ SDL_Event escape() {
     event.type = SDL_KEYDOWN;
     event.key.state = SDL_PRESSED;
     event.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
-    return event;
-}
-
-SDL_Event padB() {
-    SDL_Event event{};
-    event.type = SDL_CONTROLLERBUTTONDOWN;
-    event.cbutton.which = 3;
-    event.cbutton.button = SDL_CONTROLLER_BUTTON_B;
-    event.cbutton.state = SDL_PRESSED;
     return event;
 }
 
@@ -65,7 +58,10 @@ TEST_F(WindowPauseShortcutsTest, BackPausesALevelClosesTheQuitDialogAndResumes) 
     enterLevel("Level_3");
     const int level = rootFrame();
     // Each key pauses the level that the one before resumed.
-    for (const auto& [name, back] : {Case{"Escape", escape()}, Case{"controller B", padB()}}) {
+    for (const auto& [name, back] :
+         {Case{"Escape", escape()},
+          Case{"controller B",
+               testing::padButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_B)}}) {
         SCOPED_TRACE(name);
         route(back);
         EXPECT_EQ(overlayFrame(), 20) << "the pause screen shows";

@@ -218,6 +218,7 @@ int Program::show(const runtime::LayoutLibrary& layouts, const std::filesystem::
                        }
                        platform.network().poll();
                        controls.beforeTick();
+                       focus.beforeTick();
                        if (!replay) {
                            return;
                        }
