@@ -54,7 +54,7 @@ public:
     static constexpr std::string_view kTiltModeGroup = "gameButtons.jumpFullControl";
     static constexpr std::string_view kPauseButton = PauseShortcuts::kPauseButton;
 
-    /// How far the stick is pushed, as a part of its travel, to move the focus once; it moves
+    /// How far the stick is pushed, as a fraction of its travel, to move the focus once; it moves
     /// again only after coming back inside kStickRest, or when pushed the other way.
     static constexpr double kStickPush = 0.6;
     static constexpr double kStickRest = 0.3;
