@@ -13,11 +13,34 @@ namespace bw::app {
 namespace {
 
 using Paths = std::vector<std::string>;
+using testing::padButton;
+using testing::stick;
+
+constexpr const char* kResume = "GameResults.gamePause.SelectBtn1";
+constexpr const char* kQuitDialog = "GameResults.gamePause.quitMenu";
+constexpr const char* kQuitDialogOpener = "GameResults.gamePause.quitMenu.openTick.selectBtn";
+const Paths kPauseScreenButtons = {
+    kResume, "GameResults.gamePause.SelectBtn2", "GameResults.gamePause.SelectBtn3",
+    "GameResults.gamePause.controlSwitch.select2Btn", kQuitDialogOpener};
+const Paths kQuitDialogButtons = {"GameResults.gamePause.quitMenu.closeTick.selectBtn",
+                                  "GameResults.gamePause.quitMenu.SelectBtn1",
+                                  "GameResults.gamePause.quitMenu.SelectBtn2",
+                                  "GameResults.gamePause.quitMenu.SelectBtn3"};
 
 // The site is reachable, so that the advert strip shows no retry buttons beside the menu's.
 class KeyboardFocusTest : public bw::testing::GameFixture {
 protected:
-    KeyboardFocusTest() : GameFixture(platform::headless::HeadlessPlatform::Options::online()) {}
+    explicit KeyboardFocusTest(platform::headless::HeadlessPlatform::Options options =
+                                   platform::headless::HeadlessPlatform::Options::online())
+        : GameFixture(std::move(options)) {}
+
+    /// Ticks as the window does, telling the focus before each tick.
+    void tick(int count = 1) {
+        for (int i = 0; i < count; ++i) {
+            m_focus.beforeTick();
+            GameFixture::tick();
+        }
+    }
 
     /// Starts the game and lets the main menu and its small clips rest with their buttons armed.
     void showMainMenu() {
@@ -37,6 +60,25 @@ protected:
         const bool taken = down(code, mod);
         EXPECT_EQ(up(code), taken);
         return taken;
+    }
+    /// Presses and lets go of a controller's button; returns whether the press was taken.
+    bool pad(SDL_GameControllerButton button) {
+        const bool taken = m_focus.handle(padButton(SDL_CONTROLLERBUTTONDOWN, button));
+        EXPECT_EQ(m_focus.handle(padButton(SDL_CONTROLLERBUTTONUP, button)), taken);
+        return taken;
+    }
+    /// Moves the controller's left stick; its motion is never taken.
+    void push(SDL_GameControllerAxis axis, Sint16 value) {
+        EXPECT_FALSE(m_focus.handle(stick(value, axis)));
+    }
+
+    /// From the main menu, plays Level_3 in button mode and pauses it with the mouse.
+    void pauseALevel() {
+        field("ControllerSwitch").setText("1");
+        enterLevel("Level_3");
+        tick(4);
+        stage().input(find("GameResults.pauseButton.SelectBtn"), runtime::InputEvent::Click);
+        tick(4);
     }
 
     /// The path of the button under the focus frame, or empty.
@@ -166,6 +208,14 @@ TEST_F(KeyboardFocusTest, LeavesTheKeysToTheControlsWhileALevelIsPlayed) {
                       SDL_SCANCODE_RIGHT, SDL_SCANCODE_UP, SDL_SCANCODE_TAB, SDL_SCANCODE_P}) {
         EXPECT_FALSE(key(code)) << SDL_GetScancodeName(code);
     }
+    // The controller runs, jumps and pauses there instead.
+    for (auto button : {SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_DPAD_LEFT,
+                        SDL_CONTROLLER_BUTTON_DPAD_RIGHT, SDL_CONTROLLER_BUTTON_DPAD_UP,
+                        SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_CONTROLLER_BUTTON_START}) {
+        EXPECT_FALSE(pad(button)) << SDL_GameControllerGetStringForButton(button);
+    }
+    push(SDL_CONTROLLER_AXIS_LEFTX, 32767);
+    push(SDL_CONTROLLER_AXIS_LEFTX, 0);
     EXPECT_EQ(m_focus.focused(), std::nullopt);
 }
 
@@ -190,6 +240,112 @@ TEST_F(KeyboardFocusTest, OnThePauseScreenTheArrowsWorkAndPResumes) {
     EXPECT_TRUE(find("playGame.player1").visible());
 }
 
+TEST_F(KeyboardFocusTest, TheQuitDialogKeepsTheFocusInside) {
+    showMainMenu();
+    pauseALevel();
+    const int level = stage().root()->currentFrame();
+    ASSERT_EQ(armedPaths(), kPauseScreenButtons);
+    key(SDL_SCANCODE_TAB);
+    while (focusedPath() != kQuitDialogOpener) {
+        ASSERT_TRUE(key(SDL_SCANCODE_TAB));
+    }
+    EXPECT_TRUE(key(SDL_SCANCODE_RETURN));
+    tick(4);
+    ASSERT_EQ(find(kQuitDialog).currentFrame(), 6);
+
+    // The dialog is the topmost screen: Tab goes round its buttons and never reaches Retry on
+    // the pause screen behind it.
+    EXPECT_EQ(armedPaths(), kQuitDialogButtons);
+    EXPECT_EQ(focusedPath(), kQuitDialogButtons.front());
+    Paths visited;
+    for (std::size_t i = 0; i < kQuitDialogButtons.size(); ++i) {
+        key(SDL_SCANCODE_TAB);
+        visited.push_back(focusedPath());
+    }
+    EXPECT_EQ(visited, (Paths{kQuitDialogButtons[1], kQuitDialogButtons[2], kQuitDialogButtons[3],
+                              kQuitDialogButtons[0]}));
+    key(SDL_SCANCODE_UP);
+    EXPECT_EQ(focusedPath(), kQuitDialogButtons.front()) << "nothing above it in the dialog";
+
+    // Cancel closes the dialog, and the pause screen has the focus again.
+    key(SDL_SCANCODE_TAB, KMOD_LSHIFT);
+    EXPECT_EQ(focusedPath(), kQuitDialogButtons.back());
+    EXPECT_TRUE(key(SDL_SCANCODE_RETURN));
+    tick(2);
+    EXPECT_EQ(find(kQuitDialog).currentFrame(), 5);
+    EXPECT_EQ(armedPaths(), kPauseScreenButtons);
+    EXPECT_EQ(focusedPath(), kResume);
+    EXPECT_EQ(stage().root()->currentFrame(), level);
+    EXPECT_EQ(find("GameResults").currentFrame(), 20);
+    EXPECT_FALSE(m_platform.application().exitRequested());
+}
+
+TEST_F(KeyboardFocusTest, TheFocusFrameHidesWhileALevelIsPlayedUntilAKeyMovesItAgain) {
+    showMainMenu();
+    key(SDL_SCANCODE_DOWN);
+    ASSERT_EQ(focusedPath(), "gameMenu.playButton.playBtn2");
+    field("ControllerSwitch").setText("1");
+    enterLevel("Level_3");
+    // From the level's first tick, before its controls show, and on.
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_FALSE(m_focus.menuScreen()) << "tick " << i;
+        EXPECT_EQ(m_focus.focused(), std::nullopt) << "tick " << i;
+        tick();
+    }
+
+    // Paused with the mouse, the pause screen shows no frame until a key is used.
+    stage().input(find("GameResults.pauseButton.SelectBtn"), runtime::InputEvent::Click);
+    tick(4);
+    EXPECT_EQ(m_focus.focused(), std::nullopt);
+    EXPECT_TRUE(key(SDL_SCANCODE_DOWN));
+    EXPECT_EQ(focusedPath(), kResume);
+}
+
+TEST_F(KeyboardFocusTest, AControllerMovesTheFocusPressesAndResumes) {
+    showMainMenu();
+    EXPECT_TRUE(pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN));
+    EXPECT_EQ(focusedPath(), "gameMenu.playButton.playBtn2");
+    EXPECT_TRUE(pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN));
+    EXPECT_EQ(focusedPath(), "gameMenu.LevelBtn");
+    EXPECT_TRUE(pad(SDL_CONTROLLER_BUTTON_DPAD_UP));
+    EXPECT_EQ(focusedPath(), "gameMenu.playButton.playBtn2");
+
+    // The stick moves once per push: held, or pushed further, it stays; back at rest, it may
+    // move again.
+    push(SDL_CONTROLLER_AXIS_LEFTY, 12000);
+    EXPECT_EQ(focusedPath(), "gameMenu.playButton.playBtn2") << "not pushed far enough";
+    push(SDL_CONTROLLER_AXIS_LEFTY, 25000);
+    EXPECT_EQ(focusedPath(), "gameMenu.LevelBtn");
+    push(SDL_CONTROLLER_AXIS_LEFTY, 32767);
+    push(SDL_CONTROLLER_AXIS_LEFTY, 15000);
+    EXPECT_EQ(focusedPath(), "gameMenu.LevelBtn");
+    push(SDL_CONTROLLER_AXIS_LEFTY, 0);
+    push(SDL_CONTROLLER_AXIS_LEFTY, -32768);
+    EXPECT_EQ(focusedPath(), "gameMenu.playButton.playBtn2");
+    push(SDL_CONTROLLER_AXIS_LEFTY, 0);
+    push(SDL_CONTROLLER_AXIS_LEFTY, 32767);
+    EXPECT_EQ(focusedPath(), "gameMenu.LevelBtn");
+    push(SDL_CONTROLLER_AXIS_LEFTY, 0);
+
+    // B is the back key and Start the pause key, neither of them the focus's on a menu.
+    EXPECT_FALSE(pad(SDL_CONTROLLER_BUTTON_B));
+    EXPECT_FALSE(pad(SDL_CONTROLLER_BUTTON_START));
+    EXPECT_TRUE(pad(SDL_CONTROLLER_BUTTON_A));
+    tick();
+    EXPECT_EQ(find("gameMenu").currentFrame(), 9) << "the level select";
+
+    stage().root()->gotoAndStop(5);
+    tick(10);
+    pauseALevel();
+    EXPECT_TRUE(pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN));
+    EXPECT_EQ(focusedPath(), kResume);
+    EXPECT_TRUE(pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN));
+    EXPECT_TRUE(pad(SDL_CONTROLLER_BUTTON_START));
+    tick();
+    EXPECT_FALSE(find("GameResults.gamePause")) << "Start resumed, not the focused Retry";
+    EXPECT_TRUE(find("playGame.player1").visible());
+}
+
 TEST_F(KeyboardFocusTest, KeysWithNothingToDoAreLeftAlone) {
     showMainMenu();
     EXPECT_FALSE(key(SDL_SCANCODE_A));
@@ -200,6 +356,28 @@ TEST_F(KeyboardFocusTest, KeysWithNothingToDoAreLeftAlone) {
     stage().root()->findChild("gameMenu")->asClip()->gotoAndStop("LevelSelect1");
     EXPECT_FALSE(key(SDL_SCANCODE_DOWN));
     EXPECT_FALSE(key(SDL_SCANCODE_SPACE));
+}
+
+// Without the site, the advert strip under every screen arms its retry buttons.
+class KeyboardFocusOfflineTest : public KeyboardFocusTest {
+protected:
+    KeyboardFocusOfflineTest()
+        : KeyboardFocusTest(platform::headless::HeadlessPlatform::Options{}) {}
+};
+
+TEST_F(KeyboardFocusOfflineTest, TheAdvertStripJoinsTheMenusButNoScreenOverIt) {
+    const Paths strip = {"myAds.checkButtons.checkNetworkAgain.hideButtons",
+                         "myAds.checkButtons.checkingInternetBtn2.hideButtons"};
+    showMainMenu();
+    const Paths menu = armedPaths();
+    ASSERT_GE(menu.size(), strip.size());
+    EXPECT_EQ(Paths(menu.end() - 2, menu.end()), strip);
+
+    pauseALevel();
+    EXPECT_EQ(armedPaths(), kPauseScreenButtons);
+    stage().input(find(kQuitDialogOpener), runtime::InputEvent::Click);
+    tick(2);
+    EXPECT_EQ(armedPaths(), kQuitDialogButtons);
 }
 
 }  // namespace

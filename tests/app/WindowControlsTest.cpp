@@ -29,6 +29,9 @@ using platform::native::withAccelerometer;
 using Lines = std::vector<std::string>;
 using Readings = std::vector<double>;
 using runtime::InputEvent;
+using testing::padButton;
+using testing::stick;
+using testing::unplugged;
 
 struct Journal {
     Lines input;
@@ -79,33 +82,6 @@ SDL_Event down(SDL_Scancode code, Uint8 repeat = 0) {
 }
 SDL_Event up(SDL_Scancode code) {
     return testing::keyEvent(SDL_KEYUP, code);
-}
-
-constexpr SDL_JoystickID kPad = 3;
-
-SDL_Event padButton(Uint32 type, SDL_GameControllerButton button) {
-    SDL_Event event{};
-    event.type = type;
-    event.cbutton.which = kPad;
-    event.cbutton.button = static_cast<Uint8>(button);
-    event.cbutton.state = type == SDL_CONTROLLERBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    return event;
-}
-
-SDL_Event stick(Sint16 value, SDL_GameControllerAxis axis = SDL_CONTROLLER_AXIS_LEFTX) {
-    SDL_Event event{};
-    event.type = SDL_CONTROLLERAXISMOTION;
-    event.caxis.which = kPad;
-    event.caxis.axis = static_cast<Uint8>(axis);
-    event.caxis.value = value;
-    return event;
-}
-
-SDL_Event unplugged() {
-    SDL_Event event{};
-    event.type = SDL_CONTROLLERDEVICEREMOVED;
-    event.cdevice.which = kPad;
-    return event;
 }
 
 SDL_Event sensor(float x) {
@@ -239,6 +215,16 @@ TEST_F(WindowControlsTest, KeysAndPadButtonsPressTheShownButtonOfTheirControlAsT
          {}},
         {"P, in button mode", Mode::Buttons, {down(SDL_SCANCODE_P), up(SDL_SCANCODE_P)}, pause},
         {"P, in tilt mode", Mode::Tilt, {down(SDL_SCANCODE_P), up(SDL_SCANCODE_P)}, pause},
+        {"pad Start, in button mode",
+         Mode::Buttons,
+         {padButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_START),
+          padButton(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_START)},
+         pause},
+        {"pad Start, in tilt mode",
+         Mode::Tilt,
+         {padButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_START),
+          padButton(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_START)},
+         pause},
         {"no controls shown",
          Mode::None,
          {down(SDL_SCANCODE_LEFT), up(SDL_SCANCODE_LEFT), down(SDL_SCANCODE_SPACE),

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/KeyEvents.h"
+
 #include "app/bouncewick/InputRouter.h"
 #include "app/bouncewick/PauseShortcuts.h"
 #include "runtime/Clip.h"
@@ -48,25 +50,39 @@ protected:
     InputRouter m_router;
 };
 
-TEST_F(WindowPauseShortcutsTest, BackPausesALevelThenClosesTheQuitDialogAndOtherwiseWaits) {
+TEST_F(WindowPauseShortcutsTest, BackPausesALevelClosesTheQuitDialogAndResumes) {
+    struct Case {
+        const char* name;
+        SDL_Event back;
+    };
     enterLevel("Level_3");
     const int level = rootFrame();
-    route(escape());
-    EXPECT_EQ(overlayFrame(), 20) << "the pause screen shows";
+    // Each key pauses the level that the one before resumed.
+    for (const auto& [name, back] :
+         {Case{"Escape", escape()},
+          Case{"controller B",
+               testing::padButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_B)}}) {
+        SCOPED_TRACE(name);
+        route(back);
+        EXPECT_EQ(overlayFrame(), 20) << "the pause screen shows";
 
-    // Escape again on the pause screen: there is no pause button and no open dialog.
-    route(escape());
-    EXPECT_EQ(overlayFrame(), 20);
+        stage().input(find("GameResults.gamePause.quitMenu.openTick.selectBtn"),
+                      runtime::InputEvent::Click);
+        tick(kSettle);
+        ASSERT_EQ(find(PauseShortcuts::kQuitDialog).currentFrame(),
+                  PauseShortcuts::kQuitDialogOpen);
+        route(back);
+        EXPECT_NE(find(PauseShortcuts::kQuitDialog).currentFrame(),
+                  PauseShortcuts::kQuitDialogOpen);
+        EXPECT_EQ(overlayFrame(), 20) << "closing the dialog leaves the pause screen up";
 
-    stage().input(find("GameResults.gamePause.quitMenu.openTick.selectBtn"),
-                  runtime::InputEvent::Click);
-    tick(kSettle);
-    ASSERT_EQ(find(PauseShortcuts::kQuitDialog).currentFrame(), PauseShortcuts::kQuitDialogOpen);
-    route(escape());
-    EXPECT_NE(find(PauseShortcuts::kQuitDialog).currentFrame(), PauseShortcuts::kQuitDialogOpen);
-    EXPECT_EQ(overlayFrame(), 20);
-    EXPECT_EQ(rootFrame(), level);
-    EXPECT_FALSE(m_platform.application().exitRequested());
+        // With the dialog closed, the back key resumes as the pause screen's Resume does.
+        route(back);
+        EXPECT_LT(overlayFrame(), 6) << "the level is played again";
+        EXPECT_TRUE(find("playGame.player1").visible());
+        EXPECT_EQ(rootFrame(), level);
+        EXPECT_FALSE(m_platform.application().exitRequested());
+    }
 }
 
 TEST_F(WindowPauseShortcutsTest, BackOnTheMenuDoesNothing) {

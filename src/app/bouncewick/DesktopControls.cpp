@@ -103,6 +103,9 @@ void DesktopControls::controllerButton(const SDL_ControllerButtonEvent& button) 
         case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
             control = Control::RunRight;
             break;
+        case SDL_CONTROLLER_BUTTON_START:
+            control = Control::Pause;
+            break;
         default:
             return;
     }

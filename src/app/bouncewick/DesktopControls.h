@@ -28,7 +28,8 @@ namespace bw::app {
 /// Click, and the stage's mouse up once no control key is held any more, so that running and
 /// jumping together works as with two fingers. Tilt mode (the full-screen jump is shown): the run
 /// keys and the stick tilt the accelerometer instead, and the jump keys press the full-screen
-/// jump. The pause key presses the in-game pause button in either mode, and whenever it is shown.
+/// jump. The pause key (P, a controller's Start) presses the in-game pause button in either mode,
+/// and whenever it is shown.
 /// Outside either mode, and on a button that is not shown when pressed, keys do nothing.
 ///
 /// Like the mouse, the button a key presses is found when the SDL event arrives, and what it

@@ -27,6 +27,11 @@ void InputRouter::handle(const SDL_Event& event) {
         case SDL_KEYDOWN:
             key(event.key);
             break;
+        case SDL_CONTROLLERBUTTONDOWN:
+            if (event.cbutton.button == SDL_CONTROLLER_BUTTON_B) {
+                back();
+            }
+            break;
         case SDL_WINDOWEVENT:
             window(event.window);
             break;
@@ -87,14 +92,18 @@ void InputRouter::key(const SDL_KeyboardEvent& key) {
     }
     const SDL_Scancode code = key.keysym.scancode;
     if (code == SDL_SCANCODE_ESCAPE || code == SDL_SCANCODE_AC_BACK) {
-        post([](runtime::Stage& stage) {
-            if (!stage.keyDown(runtime::Key::Back)) {
-                PauseShortcuts::back(stage);
-            }
-        });
+        back();
     } else {
         post([](runtime::Stage& stage) { stage.keyDown(runtime::Key::Other); });
     }
+}
+
+void InputRouter::back() {
+    post([](runtime::Stage& stage) {
+        if (!stage.keyDown(runtime::Key::Back)) {
+            PauseShortcuts::back(stage);
+        }
+    });
 }
 
 void InputRouter::window(const SDL_WindowEvent& window) {

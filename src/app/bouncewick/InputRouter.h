@@ -30,8 +30,8 @@ public:
     /// them while the stage is in touch point mode. Focus gained and lost, like the system's
     /// foreground and background events, activate and deactivate the stage, and losing it presses
     /// the pause button while one is shown (players expect a game to pause when they switch away);
-    /// Escape and the back key are Back, whose default action is PauseShortcuts::back (it never
-    /// ends the game); other keys are Other.
+    /// Escape, the back key and a game controller's B button are Back, whose default action is
+    /// PauseShortcuts::back (it never ends the game); other keys are Other.
     void handle(const SDL_Event& event);
 
     /// Whether the player closed the window.
@@ -41,6 +41,8 @@ private:
     void mouse(const SDL_MouseButtonEvent& button);
     void finger(const SDL_TouchFingerEvent& finger);
     void key(const SDL_KeyboardEvent& key);
+    /// The device's back key: the game's handlers first, then the desktop's default.
+    void back();
     void window(const SDL_WindowEvent& window);
     /// Posts `event` to run with the stage at the start of the next tick.
     void post(std::function<void(runtime::Stage&)> event);

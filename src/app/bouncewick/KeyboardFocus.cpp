@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "runtime/Clip.h"
 #include "runtime/DisplayObject.h"
 #include "runtime/Stage.h"
 
@@ -44,6 +45,16 @@ bool shown(const Ref& object) {
     return object && object.get()->shownOnStage();
 }
 
+/// The screen a button stands on: the nearest clip above it that shows a panel of its own.
+const runtime::DisplayObject* panelOf(const runtime::DisplayObject& button) {
+    for (const runtime::DisplayObject* above = button.parent(); above; above = above->parent()) {
+        if (above->ownBounds()) {
+            return above;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 KeyboardFocus::KeyboardFocus(runtime::Stage& stage) : m_stage(stage) {}
@@ -52,17 +63,24 @@ std::vector<Ref> KeyboardFocus::armedButtons() const {
     struct Found {
         Ref button;
         Rect box;
+        const runtime::DisplayObject* panel;
     };
     std::vector<Found> found;
+    const runtime::DisplayObject* topmost = nullptr;
     m_stage.forEach([&](runtime::DisplayObject& object) {
         if (!armed(object)) {
             return;
         }
         const Ref button(&object);
         if (const auto box = boxOf(button)) {
-            found.push_back({button, *box});
+            const auto* panel = panelOf(object);
+            found.push_back({button, *box, panel});
+            topmost = panel ? panel : topmost;
         }
     });
+    if (topmost) {
+        std::erase_if(found, [topmost](const Found& each) { return each.panel != topmost; });
+    }
     std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
         return a.box.top != b.box.top ? a.box.top < b.box.top : a.box.left < b.box.left;
     });
@@ -75,35 +93,132 @@ std::vector<Ref> KeyboardFocus::armedButtons() const {
 }
 
 bool KeyboardFocus::menuScreen() const {
-    return shown(m_stage.find(kPauseScreen)) ||
-           (!shown(m_stage.find(kButtonModeGroup)) && !shown(m_stage.find(kTiltModeGroup)));
+    if (shown(m_stage.find(kPauseScreen))) {
+        return true;
+    }
+    return !shown(m_stage.find(kPauseButton)) && !shown(m_stage.find(kButtonModeGroup)) &&
+           !shown(m_stage.find(kTiltModeGroup));
+}
+
+void KeyboardFocus::beforeTick() {
+    if (!menuScreen()) {
+        m_shown = false;
+    }
 }
 
 std::optional<Rect> KeyboardFocus::focused() const {
-    if (!m_shown) {
+    if (!m_shown || !menuScreen()) {
         return std::nullopt;
     }
     return boxOf(current(armedButtons()));
 }
 
 bool KeyboardFocus::handle(const SDL_Event& event) {
-    if (event.type == SDL_KEYDOWN) {
-        if (keyDown(event.key)) {
-            m_taken.insert(event.key.keysym.scancode);
-            return true;
+    switch (event.type) {
+        case SDL_KEYDOWN:
+            return pressed({kKeyboard, event.key.keysym.scancode}, keyCommand(event.key.keysym),
+                           event.key.repeat != 0);
+        case SDL_KEYUP:
+            return m_taken.erase({kKeyboard, event.key.keysym.scancode}) > 0;
+        case SDL_CONTROLLERBUTTONDOWN:
+            return pressed({event.cbutton.which, event.cbutton.button},
+                           buttonCommand(event.cbutton.button), false);
+        case SDL_CONTROLLERBUTTONUP:
+            return m_taken.erase({event.cbutton.which, event.cbutton.button}) > 0;
+        case SDL_CONTROLLERAXISMOTION:
+            stickMoved(event.caxis);
+            return false;
+        case SDL_CONTROLLERDEVICEREMOVED: {
+            const SDL_JoystickID controller = event.cdevice.which;
+            m_sticks.erase(controller);
+            std::erase_if(m_taken,
+                          [controller](const Presser& each) { return each.first == controller; });
+            return false;
         }
-        return m_taken.contains(event.key.keysym.scancode) && event.key.repeat != 0;
+        default:
+            return false;
     }
-    if (event.type == SDL_KEYUP) {
-        return m_taken.erase(event.key.keysym.scancode) > 0;
-    }
-    return false;
 }
 
-bool KeyboardFocus::keyDown(const SDL_KeyboardEvent& key) {
-    const SDL_Scancode code = key.keysym.scancode;
-    const bool repeat = key.repeat != 0;
-    if (code == SDL_SCANCODE_P) {
+bool KeyboardFocus::pressed(Presser presser, std::optional<Command> command, bool repeat) {
+    if (command && perform(*command, repeat)) {
+        m_taken.insert(presser);
+        return true;
+    }
+    return repeat && m_taken.contains(presser);
+}
+
+std::optional<KeyboardFocus::Command> KeyboardFocus::keyCommand(const SDL_Keysym& key) {
+    switch (key.scancode) {
+        case SDL_SCANCODE_LEFT:
+            return Command::Left;
+        case SDL_SCANCODE_RIGHT:
+            return Command::Right;
+        case SDL_SCANCODE_UP:
+            return Command::Up;
+        case SDL_SCANCODE_DOWN:
+            return Command::Down;
+        case SDL_SCANCODE_TAB:
+            return (key.mod & KMOD_SHIFT) != 0 ? Command::Previous : Command::Next;
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER:
+        case SDL_SCANCODE_SPACE:
+            return Command::Press;
+        case SDL_SCANCODE_P:
+            return Command::Resume;
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<KeyboardFocus::Command> KeyboardFocus::buttonCommand(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return Command::Left;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return Command::Right;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return Command::Up;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return Command::Down;
+        case SDL_CONTROLLER_BUTTON_A:
+            return Command::Press;
+        case SDL_CONTROLLER_BUTTON_START:
+            return Command::Resume;
+        default:
+            return std::nullopt;
+    }
+}
+
+void KeyboardFocus::stickMoved(const SDL_ControllerAxisEvent& motion) {
+    if (motion.axis != SDL_CONTROLLER_AXIS_LEFTX && motion.axis != SDL_CONTROLLER_AXIS_LEFTY) {
+        return;
+    }
+    Stick& stick = m_sticks[motion.which];
+    const double value =
+        std::clamp(static_cast<double>(motion.value) / SDL_JOYSTICK_AXIS_MAX, -1.0, 1.0);
+    (motion.axis == SDL_CONTROLLER_AXIS_LEFTX ? stick.x : stick.y) = value;
+    const bool sideways = std::abs(stick.x) >= std::abs(stick.y);
+    const double travel = sideways ? stick.x : stick.y;
+    if (std::abs(travel) < kStickRest) {
+        stick.pushed.reset();
+        return;
+    }
+    if (std::abs(travel) < kStickPush) {
+        return;
+    }
+    // The stick's y grows downwards, as the stage's does.
+    const Command direction = sideways ? (travel < 0 ? Command::Left : Command::Right)
+                                       : (travel < 0 ? Command::Up : Command::Down);
+    if (stick.pushed == direction) {
+        return;
+    }
+    stick.pushed = direction;
+    perform(direction, false);
+}
+
+bool KeyboardFocus::perform(Command command, bool repeat) {
+    if (command == Command::Resume) {
         const Ref resume = m_stage.find(kResumeButton);
         if (repeat || !resume || !armed(*resume.get())) {
             return false;
@@ -111,51 +226,34 @@ bool KeyboardFocus::keyDown(const SDL_KeyboardEvent& key) {
         click(resume);
         return true;
     }
-    const bool pressKey =
-        code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER || code == SDL_SCANCODE_SPACE;
-    const bool moveKey = code == SDL_SCANCODE_LEFT || code == SDL_SCANCODE_RIGHT ||
-                         code == SDL_SCANCODE_UP || code == SDL_SCANCODE_DOWN ||
-                         code == SDL_SCANCODE_TAB;
-    if ((!pressKey && !moveKey) || !menuScreen()) {
+    if (!menuScreen()) {
         return false;
     }
     const auto buttons = armedButtons();
-    if (buttons.empty()) {
-        return false;
-    }
-    if (pressKey && repeat) {
+    if (buttons.empty() || (command == Command::Press && repeat)) {
         return false;
     }
     const Ref from = current(buttons);
     if (!m_shown) {
-        // The first key only shows where the focus stands.
+        // The first input only shows where the focus stands.
         m_shown = true;
         m_focused = from;
         return true;
     }
-    if (pressKey) {
-        click(from);
-        return true;
-    }
-    switch (code) {
-        case SDL_SCANCODE_TAB: {
+    switch (command) {
+        case Command::Press:
+            click(from);
+            break;
+        case Command::Next:
+        case Command::Previous: {
             const auto at = std::find(buttons.begin(), buttons.end(), from) - buttons.begin();
             const auto count = static_cast<std::ptrdiff_t>(buttons.size());
-            const bool back = (key.keysym.mod & KMOD_SHIFT) != 0;
+            const bool back = command == Command::Previous;
             m_focused = buttons[static_cast<std::size_t>((at + (back ? count - 1 : 1)) % count)];
             break;
         }
-        case SDL_SCANCODE_LEFT:
-            m_focused = nearest(buttons, from, Direction::Left);
-            break;
-        case SDL_SCANCODE_RIGHT:
-            m_focused = nearest(buttons, from, Direction::Right);
-            break;
-        case SDL_SCANCODE_UP:
-            m_focused = nearest(buttons, from, Direction::Up);
-            break;
         default:
-            m_focused = nearest(buttons, from, Direction::Down);
+            m_focused = nearest(buttons, from, command);
             break;
     }
     return true;
@@ -168,7 +266,7 @@ Ref KeyboardFocus::current(const std::vector<Ref>& buttons) const {
     return buttons.empty() ? Ref() : buttons.front();
 }
 
-Ref KeyboardFocus::nearest(const std::vector<Ref>& buttons, const Ref& from, Direction direction) {
+Ref KeyboardFocus::nearest(const std::vector<Ref>& buttons, const Ref& from, Command direction) {
     const auto start = boxOf(from);
     if (!start) {
         return from;
@@ -184,8 +282,8 @@ Ref KeyboardFocus::nearest(const std::vector<Ref>& buttons, const Ref& from, Dir
         }
         const double dx = (box->left + box->right) / 2 - x;
         const double dy = (box->top + box->bottom) / 2 - y;
-        const bool sideways = direction == Direction::Left || direction == Direction::Right;
-        const bool backwards = direction == Direction::Left || direction == Direction::Up;
+        const bool sideways = direction == Command::Left || direction == Command::Right;
+        const bool backwards = direction == Command::Left || direction == Command::Up;
         const double along = (sideways ? dx : dy) * (backwards ? -1 : 1);
         const double across = sideways ? dy : dx;
         if (along <= 0) {

@@ -12,7 +12,9 @@ void PauseShortcuts::back(runtime::Stage& stage) {
     const runtime::Ref dialog = stage.find(kQuitDialog);
     if (dialog && dialog.currentFrame() == kQuitDialogOpen) {
         click(stage, kQuitDialogClose);
+        return;
     }
+    click(stage, kResumeButton);
 }
 
 bool PauseShortcuts::pressPause(runtime::Stage& stage) {

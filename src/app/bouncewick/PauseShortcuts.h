@@ -21,9 +21,13 @@ public:
     /// The dialog's button that closes it again.
     static constexpr std::string_view kQuitDialogClose =
         "GameResults.gamePause.quitMenu.SelectBtn3";
+    /// The pause screen's Resume.
+    static constexpr std::string_view kResumeButton = "GameResults.gamePause.SelectBtn1";
 
-    /// The back key's default action on a desktop: presses the pause button when it is shown,
-    /// otherwise closes the quit dialog when it is open, otherwise nothing. It never ends the game.
+    /// The back key's default action on a desktop, so that it toggles the pause as players expect:
+    /// presses the pause button when it is shown, otherwise closes the quit dialog when it is
+    /// open, otherwise presses Resume when the pause screen shows it, otherwise nothing. It never
+    /// ends the game.
     static void back(runtime::Stage& stage);
 
     /// Clicks the pause button when it is shown on stage; returns whether it did.

@@ -228,6 +228,7 @@ int Program::show(const runtime::LayoutLibrary& layouts, const std::filesystem::
                        platform.network().poll();
                        platform.beforeTick();
                        controls.beforeTick();
+                       focus.beforeTick();
                        if (!replay) {
                            return;
                        }
