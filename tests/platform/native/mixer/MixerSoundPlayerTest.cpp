@@ -10,8 +10,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <numbers>
@@ -30,9 +32,9 @@ namespace fs = std::filesystem;
 
 using RecordingLog = bw::testing::RecordingLog;
 
-/// Writes a mono 16-bit tone of `milliseconds` as a WAV file; the mixer tells formats by their
-/// content, so the file may carry the .ogg name that the player asks for.
-void writeTone(const fs::path& file, int milliseconds) {
+/// Writes a mono 16-bit tone of `milliseconds` and `amplitude` as a WAV file; the mixer tells
+/// formats by their content, so the file may carry the .ogg name that the player asks for.
+void writeTone(const fs::path& file, int milliseconds, double amplitude = 8000) {
     constexpr std::uint32_t kRate = 44100;
     const auto samples = static_cast<std::uint32_t>(kRate * milliseconds / 1000);
     std::ofstream out(file, std::ios::binary);
@@ -55,8 +57,8 @@ void writeTone(const fs::path& file, int milliseconds) {
     out.write("data", 4);
     put32(samples * 2);
     for (std::uint32_t i = 0; i < samples; ++i) {
-        put16(static_cast<std::uint16_t>(
-            static_cast<std::int16_t>(8000 * std::sin(2 * std::numbers::pi * 440 * i / kRate))));
+        put16(static_cast<std::uint16_t>(static_cast<std::int16_t>(
+            amplitude * std::sin(2 * std::numbers::pi * 440 * i / kRate))));
     }
 }
 
@@ -202,12 +204,83 @@ TEST_P(VolumeTest, VolumeOfZeroToOneMapsOntoTheMixerRange) {
     EXPECT_EQ(Mix_Volume(channel, -1), GetParam().mixed);
 }
 
+// The mixer may mix a buffer of a channel as soon as it plays, so the volume must be there first:
+// for a sound ready at once and for one that waits for its decoding.
+TEST_P(VolumeTest, AStartHasItsVolumeFromItsFirstSample) {
+    for (const char* asset : {"Blip", "Hum"}) {
+        m_channels.push_back(player().createSound(asset)->play(1, GetParam().volume));
+        player().finishDecoding();
+        const int channel = channelOf(*m_channels.back());
+        ASSERT_GE(channel, 0) << asset;
+        EXPECT_EQ(Mix_Volume(channel, -1), GetParam().mixed) << asset;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Volumes, VolumeTest,
                          ::testing::Values(VolumeCase{0, 0}, VolumeCase{0.4, 51},
                                            VolumeCase{0.6, 77}, VolumeCase{1, MIX_MAX_VOLUME},
                                            VolumeCase{1.5, MIX_MAX_VOLUME}, VolumeCase{-0.2, 0},
                                            VolumeCase{std::numeric_limits<double>::quiet_NaN(),
                                                       0}));
+
+/// Plays through SDL's disk audio driver, which writes what the device plays into a file, here
+/// about ten times faster than it would be heard. `Loud` is a tone of 60 ms near full scale.
+class DiskOutputTest : public MixerSoundPlayerTest {
+protected:
+    DiskOutputTest() {
+        ::setenv("SDL_AUDIODRIVER", "disk", 1);
+        ::setenv("SDL_DISKAUDIOFILE", (m_folder / "output.raw").c_str(), 1);
+        ::setenv("SDL_DISKAUDIODELAY", "2", 1);
+        writeTone(m_folder / "Loud.ogg", 60, 32000);
+    }
+    ~DiskOutputTest() override {
+        ::unsetenv("SDL_DISKAUDIOFILE");
+        ::unsetenv("SDL_DISKAUDIODELAY");
+    }
+
+    /// Waits until nothing plays, closes the device and gives every sample it played.
+    std::vector<std::int16_t> played() {
+        for (int waited = 0; waited < 5000 && Mix_Playing(-1) != 0; waited += 5) {
+            SDL_Delay(5);
+        }
+        EXPECT_EQ(Mix_Playing(-1), 0);
+        m_channels.clear();
+        m_player.reset();
+        std::ifstream in(m_folder / "output.raw", std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+        std::vector<std::int16_t> samples(bytes.size() / 2);
+        std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+        return samples;
+    }
+
+    static int peakOf(const std::vector<std::int16_t>& samples) {
+        int peak = 0;
+        for (const std::int16_t sample : samples) {
+            peak = std::max(peak, std::abs(static_cast<int>(sample)));
+        }
+        return peak;
+    }
+};
+
+TEST_F(DiskOutputTest, AQuietStartIsNeverHeardAboveItsVolume) {
+    for (int i = 0; i < 8; ++i) {
+        m_channels.push_back(player().createSound("Loud")->play(1, 0.25));
+        ASSERT_TRUE(waitUntilEnded(channelOf(*m_channels.back())));
+    }
+    const int peak = peakOf(played());
+    EXPECT_LE(peak, 32000 / 4);
+    EXPECT_GT(peak, 32000 / 4 - 100) << "heard, and as it was mixed";
+}
+
+TEST_F(DiskOutputTest, ACrowdOfLoudSoundsIsTurnedDownBelowFullScale) {
+    for (int i = 0; i < 12; ++i) {
+        m_channels.push_back(player().createSound("Loud")->play(1, 1.0));
+    }
+    const auto samples = played();
+    ASSERT_FALSE(samples.empty());
+    EXPECT_LE(peakOf(samples), std::lround(0.891 * 32767)) << "below -1 dBFS";
+    EXPECT_GT(peakOf(samples), std::lround(0.85 * 32767)) << "turned down, not away";
+}
 
 TEST_F(MixerSoundPlayerTest, AnEndedStartNoLongerReachesTheChannelThatAnotherStartTook) {
     const int first = start("Blip");
