@@ -19,7 +19,8 @@ EFFECTS = ("Click", "StarSoundSFX", "StarWin2", "CompleteSFX", "StarWin3", "Fail
            "CoinSound")
 MUSIC = ("PlayMusic", "MusicBosst", "IntroMusic")
 # Minimum and maximum seconds of each sound.
-LENGTHS = {"PlayMusic": (40, 90), "IntroMusic": (30, 90), "MusicBosst": (2, 10)}
+# The menu theme plays once, for as long as a player may take to choose a level.
+LENGTHS = {"PlayMusic": (40, 90), "IntroMusic": (120, 150), "MusicBosst": (2, 10)}
 # Effects whose pitch must go up or down over the sound.
 PITCH = {"JumpHard": "up", "JumpBasic": "up", "LongJump": "up", "BouncedDown": "down",
          "FailedPoints": "down"}

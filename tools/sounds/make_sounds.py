@@ -354,40 +354,70 @@ def play_music(repeats):
     return 120, [melody, glock, keys, bass, drums], 24 * 4 * 60 / 120
 
 
-INTRO_CHORDS = ["C", "G", "Am", "Em", "F", "C", "Dm", "G",
-                "C", "G", "Am", "Em", "F", "G", "C", "C"]
-INTRO_MELODY = [
-    [(0, 2, "G5"), (2, 1, "E5"), (3, 1, "G5")],
-    [(0, 3, "D5"), (3, 1, "B4")],
-    [(0, 2, "C5"), (2, 1, "E5"), (3, 1, "A5")],
-    [(0, 4, "G5")],
-    [(0, 2, "A5"), (2, 1, "C6"), (3, 1, "A5")],
-    [(0, 2, "G5"), (2, 2, "E5")],
-    [(0, 2, "F5"), (2, 1, "E5"), (3, 1, "D5")],
-    [(0, 4, "D5")],
-    [(0, 2, "G5"), (2, 1, "E5"), (3, 1, "G5")],
-    [(0, 3, "B5"), (3, 1, "D6")],
-    [(0, 2, "C6"), (2, 1, "B5"), (3, 1, "A5")],
-    [(0, 4, "G5")],
-    [(0, 2, "A5"), (2, 1, "G5"), (3, 1, "F5")],
-    [(0, 2, "D5"), (2, 2, "B4")],
-    [(0, 4, "C5")],
-    [],
-]
+# The menu theme in sections of bars, each bar a chord and the tune's notes over it.
+INTRO_OPENING = [("C", []), ("Am", []), ("F", []), ("G", [])]
+INTRO_A = list(zip(
+    ["C", "G", "Am", "Em", "F", "C", "Dm", "G"],
+    [[(0, 2, "G5"), (2, 1, "E5"), (3, 1, "G5")],
+     [(0, 3, "D5"), (3, 1, "B4")],
+     [(0, 2, "C5"), (2, 1, "E5"), (3, 1, "A5")],
+     [(0, 4, "G5")],
+     [(0, 2, "A5"), (2, 1, "C6"), (3, 1, "A5")],
+     [(0, 2, "G5"), (2, 2, "E5")],
+     [(0, 2, "F5"), (2, 1, "E5"), (3, 1, "D5")],
+     [(0, 4, "D5")]]))
+INTRO_A_END = list(zip(
+    ["C", "G", "Am", "Em", "F", "G", "C", "C"],
+    [[(0, 2, "G5"), (2, 1, "E5"), (3, 1, "G5")],
+     [(0, 3, "B5"), (3, 1, "D6")],
+     [(0, 2, "C6"), (2, 1, "B5"), (3, 1, "A5")],
+     [(0, 4, "G5")],
+     [(0, 2, "A5"), (2, 1, "G5"), (3, 1, "F5")],
+     [(0, 2, "D5"), (2, 2, "B4")],
+     [(0, 4, "C5")],
+     []]))
+INTRO_B = list(zip(
+    ["Am", "F", "C", "G", "Am", "F", "Dm", "G"],
+    [[(0, 1, "E5"), (1, 1, "A5"), (2, 2, "C6")],
+     [(0, 1, "C6"), (1, 1, "A5"), (2, 2, "F5")],
+     [(0, 1, "G5"), (1, 1, "E5"), (2, 1, "G5"), (3, 1, "C6")],
+     [(0, 3, "B5"), (3, 1, "D5")],
+     [(0, 1, "E5"), (1, 1, "A5"), (2, 1.5, "C6"), (3.5, 0.5, "B5")],
+     [(0, 2, "A5"), (2, 2, "F5")],
+     [(0, 2, "F5"), (2, 1, "A5"), (3, 1, "D6")],
+     [(0, 4, "B5")]]))
+INTRO_B_END = list(zip(
+    ["Am", "F", "C", "G", "F", "G", "C", "G"],
+    [[(0, 1, "C6"), (1, 1, "B5"), (2, 2, "A5")],
+     [(0, 1, "A5"), (1, 1, "C6"), (2, 2, "F5")],
+     [(0, 2, "E5"), (2, 1, "D5"), (3, 1, "C5")],
+     [(0, 3, "D5"), (3, 1, "B4")],
+     [(0, 2, "A4"), (2, 1, "C5"), (3, 1, "A4")],
+     [(0, 2, "B4"), (2, 2, "D5")],
+     [(0, 4, "C5")],
+     [(0, 2, "B4"), (2, 1, "D5"), (3, 1, "F5")]]))
+# Two minutes at least, so that the menu is never silent while a player chooses a level.
+INTRO_BARS = INTRO_OPENING + INTRO_A + INTRO_A_END + INTRO_B + INTRO_B_END + INTRO_A + INTRO_A_END
 
 
 def intro_music():
-    """The menu theme: 16 bars at 104 beats a minute (37 s), gentle, ending on a held chord."""
+    """The menu theme: 52 bars at 104 beats a minute (2:00), gentle, ending on a held chord. The
+    harp and strings open it alone; the tune's two themes come twice, the first again at the
+    end with a flute an octave below it."""
     tune = Track(0, 11, 92, 70)  # vibraphone
     pad = Track(1, 48, 58, 50)  # strings
     harp = Track(2, 46, 72, 80)  # harp arpeggios
     bass = Track(3, 32, 84, 64)  # acoustic bass
-    for bar, (chord, notes) in enumerate(zip(INTRO_CHORDS, INTRO_MELODY)):
+    flute = Track(4, 73, 60, 58)  # doubling the tune in its last pass
+    last_pass = len(INTRO_BARS) - len(INTRO_A) - len(INTRO_A_END)
+    for bar, (chord, notes) in enumerate(INTRO_BARS):
         start = bar * 4
         for beat, length, pitch in notes:
             tune.add(start + beat, length, pitch, 88)
+            if bar >= last_pass:
+                flute.add(start + beat, length * 0.95, note(pitch) - 12, 70)
         low, mid, high, root = CHORDS[chord]
-        last = bar == len(INTRO_CHORDS) - 1
+        last = bar == len(INTRO_BARS) - 1
         for pitch in (low, mid, high):
             pad.add(start, 4 if not last else 3.5, pitch, 64)
         if last:
@@ -399,7 +429,7 @@ def intro_music():
             harp.add(start + i * 0.5, 0.9, pitch, 66)
         bass.add(start, 1.8, root, 84)
         bass.add(start + 2, 1.8, note(root) + 7, 76)
-    return 104, [tune, pad, harp, bass], 16 * 4 * 60 / 104 + 1.5
+    return 104, [tune, pad, harp, bass, flute], len(INTRO_BARS) * 4 * 60 / 104 + 1.5
 
 
 def victory_fanfare():

@@ -492,6 +492,20 @@ TEST_F(MixerSoundPlayerTest, APieceStoppedWhileItWasDecodedIsLetGoOnceItIsReady)
     EXPECT_EQ(channelOf(*stopped), -1);
 }
 
+// The menu's music plays once: it must last as long as a player may take to choose a level.
+TEST_F(MixerSoundPlayerTest, TheMenuMusicLastsTwoMinutes) {
+    MixerSoundPlayer game(fs::path(BW_ASSETS_DIR) / "sounds", m_log);
+    auto channel = game.createSound("IntroMusic")->play(1);
+    game.finishDecoding();
+    const Mix_Chunk* played = Mix_GetChunk(channelOf(*channel));
+    ASSERT_NE(played, nullptr);
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    ASSERT_NE(Mix_QuerySpec(&frequency, &format, &channels), 0);
+    EXPECT_GE(played->alen / (2.0 * channels * frequency), 120.0);
+}
+
 // The music is decoded by libvorbisfile straight into one buffer; it must play what the mixer's
 // own loader would have decoded.
 TEST_F(MixerSoundPlayerTest, TheGamesMusicPlaysTheSamplesTheMixersOwnLoaderGives) {
