@@ -36,8 +36,12 @@ void Limiter::process(std::span<std::int16_t> samples) {
             in[c] = static_cast<float>(samples[frame + c] * m_settings.makeUp);
             peak = std::max(peak, static_cast<double>(std::abs(in[c])));
         }
-        m_needed[m_at] = peak > ceiling ? ceiling / peak : 1.0;
-        const double held = *std::min_element(m_needed.begin(), m_needed.end());
+        const double needed = peak > ceiling ? ceiling / peak : 1.0;
+        m_loudFrames += (needed < 1.0 ? 1 : 0) - (m_needed[m_at] < 1.0 ? 1 : 0);
+        m_needed[m_at] = needed;
+        // Most of the time nothing in the window is loud, and the window need not be searched.
+        const double held =
+            m_loudFrames == 0 ? 1.0 : *std::min_element(m_needed.begin(), m_needed.end());
         m_heldSum += held - m_held[m_at];
         m_held[m_at] = held;
         const double target = std::min(m_heldSum / static_cast<double>(window), 1.0);

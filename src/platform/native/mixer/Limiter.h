@@ -40,6 +40,8 @@ private:
     /// The frames waiting to be let out, made up, and per frame the gain it needs.
     std::vector<float> m_delayed;
     std::vector<double> m_needed;
+    /// How many frames of the window need a gain below 1.
+    int m_loudFrames = 0;
     /// Per frame of the window, the least gain any frame of the look-ahead needed then.
     std::vector<double> m_held;
     double m_heldSum;
