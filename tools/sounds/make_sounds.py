@@ -354,82 +354,55 @@ def play_music(repeats):
     return 120, [melody, glock, keys, bass, drums], 24 * 4 * 60 / 120
 
 
-# The menu theme in sections of bars, each bar a chord and the tune's notes over it.
-INTRO_OPENING = [("C", []), ("Am", []), ("F", []), ("G", [])]
-INTRO_A = list(zip(
-    ["C", "G", "Am", "Em", "F", "C", "Dm", "G"],
-    [[(0, 2, "G5"), (2, 1, "E5"), (3, 1, "G5")],
-     [(0, 3, "D5"), (3, 1, "B4")],
-     [(0, 2, "C5"), (2, 1, "E5"), (3, 1, "A5")],
-     [(0, 4, "G5")],
-     [(0, 2, "A5"), (2, 1, "C6"), (3, 1, "A5")],
-     [(0, 2, "G5"), (2, 2, "E5")],
-     [(0, 2, "F5"), (2, 1, "E5"), (3, 1, "D5")],
-     [(0, 4, "D5")]]))
-INTRO_A_END = list(zip(
-    ["C", "G", "Am", "Em", "F", "G", "C", "C"],
-    [[(0, 2, "G5"), (2, 1, "E5"), (3, 1, "G5")],
-     [(0, 3, "B5"), (3, 1, "D6")],
-     [(0, 2, "C6"), (2, 1, "B5"), (3, 1, "A5")],
-     [(0, 4, "G5")],
-     [(0, 2, "A5"), (2, 1, "G5"), (3, 1, "F5")],
-     [(0, 2, "D5"), (2, 2, "B4")],
-     [(0, 4, "C5")],
-     []]))
-INTRO_B = list(zip(
-    ["Am", "F", "C", "G", "Am", "F", "Dm", "G"],
-    [[(0, 1, "E5"), (1, 1, "A5"), (2, 2, "C6")],
-     [(0, 1, "C6"), (1, 1, "A5"), (2, 2, "F5")],
-     [(0, 1, "G5"), (1, 1, "E5"), (2, 1, "G5"), (3, 1, "C6")],
-     [(0, 3, "B5"), (3, 1, "D5")],
-     [(0, 1, "E5"), (1, 1, "A5"), (2, 1.5, "C6"), (3.5, 0.5, "B5")],
-     [(0, 2, "A5"), (2, 2, "F5")],
-     [(0, 2, "F5"), (2, 1, "A5"), (3, 1, "D6")],
-     [(0, 4, "B5")]]))
-INTRO_B_END = list(zip(
-    ["Am", "F", "C", "G", "F", "G", "C", "G"],
-    [[(0, 1, "C6"), (1, 1, "B5"), (2, 2, "A5")],
-     [(0, 1, "A5"), (1, 1, "C6"), (2, 2, "F5")],
-     [(0, 2, "E5"), (2, 1, "D5"), (3, 1, "C5")],
-     [(0, 3, "D5"), (3, 1, "B4")],
-     [(0, 2, "A4"), (2, 1, "C5"), (3, 1, "A4")],
-     [(0, 2, "B4"), (2, 2, "D5")],
-     [(0, 4, "C5")],
-     [(0, 2, "B4"), (2, 1, "D5"), (3, 1, "F5")]]))
-# Two minutes at least, so that the menu is never silent while a player chooses a level.
-INTRO_BARS = INTRO_OPENING + INTRO_A + INTRO_A_END + INTRO_B + INTRO_B_END + INTRO_A + INTRO_A_END
+# The menu theme, a bar a chord and the tune's notes over it.
+INTRO_CHORDS = ["C", "G", "Am", "Em", "F", "C", "Dm", "G",
+                "C", "G", "Am", "Em", "F", "G", "C", "C"]
+INTRO_MELODY = [
+    [(0, 2, "G5"), (2, 1, "E5"), (3, 1, "G5")],
+    [(0, 3, "D5"), (3, 1, "B4")],
+    [(0, 2, "C5"), (2, 1, "E5"), (3, 1, "A5")],
+    [(0, 4, "G5")],
+    [(0, 2, "A5"), (2, 1, "C6"), (3, 1, "A5")],
+    [(0, 2, "G5"), (2, 2, "E5")],
+    [(0, 2, "F5"), (2, 1, "E5"), (3, 1, "D5")],
+    [(0, 4, "D5")],
+    [(0, 2, "G5"), (2, 1, "E5"), (3, 1, "G5")],
+    [(0, 3, "B5"), (3, 1, "D6")],
+    [(0, 2, "C6"), (2, 1, "B5"), (3, 1, "A5")],
+    [(0, 4, "G5")],
+    [(0, 2, "A5"), (2, 1, "G5"), (3, 1, "F5")],
+    [(0, 2, "D5"), (2, 2, "B4")],
+    [(0, 4, "C5")],
+    [],
+]
 
 
-def intro_music():
-    """The menu theme: 52 bars at 104 beats a minute (2:00), gentle, ending on a held chord. The
-    harp and strings open it alone; the tune's two themes come twice, the first again at the
-    end with a flute an octave below it."""
+def intro_music(repeats):
+    """The menu theme: 16 bars at 100 beats a minute (38.4 s), gentle, written `repeats` times. It
+    loops, so that the menu is never silent while a player chooses a level: the last bar rests
+    on the tune's home chord under the harp and leads back into the first. At this tempo a beat
+    is a whole number of microseconds and the loop a whole number of the synthesiser's blocks
+    of 64 samples, so every time round sounds the same to the sample."""
     tune = Track(0, 11, 92, 70)  # vibraphone
     pad = Track(1, 48, 58, 50)  # strings
     harp = Track(2, 46, 72, 80)  # harp arpeggios
     bass = Track(3, 32, 84, 64)  # acoustic bass
-    flute = Track(4, 73, 60, 58)  # doubling the tune in its last pass
-    last_pass = len(INTRO_BARS) - len(INTRO_A) - len(INTRO_A_END)
-    for bar, (chord, notes) in enumerate(INTRO_BARS):
-        start = bar * 4
-        for beat, length, pitch in notes:
-            tune.add(start + beat, length, pitch, 88)
-            if bar >= last_pass:
-                flute.add(start + beat, length * 0.95, note(pitch) - 12, 70)
-        low, mid, high, root = CHORDS[chord]
-        last = bar == len(INTRO_BARS) - 1
-        for pitch in (low, mid, high):
-            pad.add(start, 4 if not last else 3.5, pitch, 64)
-        if last:
-            harp.add(start, 3, note(high) + 12, 70)
-            bass.add(start, 3.5, root, 80)
-            continue
-        for i, pitch in enumerate((low, mid, high, note(low) + 12, note(mid) + 12,
-                                   note(high) + 12, note(low) + 12, high)):
-            harp.add(start + i * 0.5, 0.9, pitch, 66)
-        bass.add(start, 1.8, root, 84)
-        bass.add(start + 2, 1.8, note(root) + 7, 76)
-    return 104, [tune, pad, harp, bass, flute], len(INTRO_BARS) * 4 * 60 / 104 + 1.5
+    bar = 0
+    for _ in range(repeats):
+        for chord, notes in zip(INTRO_CHORDS, INTRO_MELODY):
+            start = bar * 4
+            for beat, length, pitch in notes:
+                tune.add(start + beat, length, pitch, 88)
+            low, mid, high, root = CHORDS[chord]
+            for pitch in (low, mid, high):
+                pad.add(start, 4, pitch, 64)
+            for i, pitch in enumerate((low, mid, high, note(low) + 12, note(mid) + 12,
+                                       note(high) + 12, note(low) + 12, high)):
+                harp.add(start + i * 0.5, 0.9, pitch, 66)
+            bass.add(start, 1.8, root, 84)
+            bass.add(start + 2, 1.8, note(root) + 7, 76)
+            bar += 1
+    return 100, [tune, pad, harp, bass], len(INTRO_CHORDS) * 4 * 60 / 100
 
 
 def victory_fanfare():
@@ -537,7 +510,7 @@ def main():
             encode(wav, args.out / f"{name}.ogg", 5)
             print(f"{name}: {len(samples) / RATE:.2f} s")
         pieces = (("PlayMusic", play_music(3), True), ("MusicBosst", victory_fanfare(), False),
-                  ("IntroMusic", intro_music(), False))
+                  ("IntroMusic", intro_music(3), True))
         for name, piece, loop in pieces:
             channels, samples = render_piece(work, name, piece, args.soundfont, loop)
             wav = work / f"{name}.wav"

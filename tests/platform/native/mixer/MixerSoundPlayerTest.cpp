@@ -18,6 +18,7 @@
 #include <memory>
 #include <numbers>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -492,18 +493,28 @@ TEST_F(MixerSoundPlayerTest, APieceStoppedWhileItWasDecodedIsLetGoOnceItIsReady)
     EXPECT_EQ(channelOf(*stopped), -1);
 }
 
-// The menu's music plays once: it must last as long as a player may take to choose a level.
-TEST_F(MixerSoundPlayerTest, TheMenuMusicLastsTwoMinutes) {
+// The level's and the menu's music loop for as long as their screen lasts: the last sample of a
+// piece must lead into its first as smoothly as its samples follow one another.
+TEST_F(MixerSoundPlayerTest, TheLoopingMusicJoinsItsEndToItsStartWithoutAJump) {
     MixerSoundPlayer game(fs::path(BW_ASSETS_DIR) / "sounds", m_log);
-    auto channel = game.createSound("IntroMusic")->play(1);
-    game.finishDecoding();
-    const Mix_Chunk* played = Mix_GetChunk(channelOf(*channel));
-    ASSERT_NE(played, nullptr);
-    int frequency = 0;
-    Uint16 format = 0;
-    int channels = 0;
-    ASSERT_NE(Mix_QuerySpec(&frequency, &format, &channels), 0);
-    EXPECT_GE(played->alen / (2.0 * channels * frequency), 120.0);
+    for (const char* asset : {"PlayMusic", "IntroMusic"}) {
+        auto channel = game.createSound(asset)->play(1);
+        game.finishDecoding();
+        const Mix_Chunk* played = Mix_GetChunk(channelOf(*channel));
+        ASSERT_NE(played, nullptr) << asset;
+        const std::span samples(reinterpret_cast<const std::int16_t*>(played->abuf),
+                                played->alen / 2);
+        for (std::size_t side = 0; side < 2; ++side) {
+            std::vector<int> steps;
+            for (std::size_t i = side + 2; i < samples.size(); i += 2) {
+                steps.push_back(std::abs(samples[i] - samples[i - 2]));
+            }
+            std::sort(steps.begin(), steps.end());
+            const int seam = std::abs(samples[side] - samples[samples.size() - 2 + side]);
+            EXPECT_LE(seam, steps[steps.size() * 99 / 100]) << asset << " side " << side;
+        }
+        game.stopAll();
+    }
 }
 
 // The music is decoded by libvorbisfile straight into one buffer; it must play what the mixer's
