@@ -103,7 +103,7 @@ TEST(LimiterTest, ASoundBelowTheCeilingComesOutAsItWasMixedOnlyLater) {
 }
 
 // A steady level that turns loud and back shows the gain itself: it must fall ahead of the loud
-// part and rise after it in small steps, never jump (a jump of the gain is a click).
+// stretch and rise after it in small steps, never jump (a jump of the gain is a click).
 TEST(LimiterTest, TheGainNeverJumpsSoALoudSoundDoesNotClick) {
     constexpr std::int16_t kQuiet = 5000;  // 20,000 after the make-up
     constexpr std::int16_t kLoud = 20000;  // 80,000: 2.4 times full scale
@@ -121,7 +121,7 @@ TEST(LimiterTest, TheGainNeverJumpsSoALoudSoundDoesNotClick) {
         largestStep = std::max(largestStep, std::abs(gains[i] - gains[i - 1]));
     }
     EXPECT_LE(largestStep, 1.0 / kLookAhead);
-    EXPECT_LT(gains[1000 - kLookAhead / 2], 0.9) << "turned down ahead of the loud part";
+    EXPECT_LT(gains[1000 - kLookAhead / 2], 0.9) << "turned down ahead of the loud stretch";
     EXPECT_NEAR(gains[2000], kCeiling / (kLoud * kHeadroom), 1e-3) << "held while it lasts";
     EXPECT_NEAR(gains.back(), 1.0, 1e-2) << "back up a quarter of a second after it";
 }
