@@ -11,9 +11,12 @@
 #include <vector>
 
 #include "platform/native/mixer/Limiter.h"
+#include "support/SamplePeak.h"
 
 namespace bw::platform::native {
 namespace {
+
+using bw::testing::peakOf;
 
 constexpr int kRate = 44100;
 constexpr int kLookAhead = 66;
@@ -65,14 +68,6 @@ std::vector<std::int16_t> limited(std::vector<std::int16_t> samples, Limiter& li
     }
     samples.erase(samples.begin(), samples.begin() + 2 * kLookAhead);
     return samples;
-}
-
-int peakOf(const std::vector<std::int16_t>& samples) {
-    int peak = 0;
-    for (const std::int16_t sample : samples) {
-        peak = std::max(peak, std::abs(static_cast<int>(sample)));
-    }
-    return peak;
 }
 
 TEST(LimiterTest, ManyLoudSoundsMixedTogetherStayBelowTheCeiling) {

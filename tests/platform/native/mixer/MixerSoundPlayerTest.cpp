@@ -25,9 +25,12 @@
 
 #include "platform/native/mixer/MixerSoundPlayer.h"
 #include "support/RecordingLog.h"
+#include "support/SamplePeak.h"
 
 namespace bw::platform::native {
 namespace {
+
+using bw::testing::peakOf;
 
 namespace fs = std::filesystem;
 
@@ -252,14 +255,6 @@ protected:
         std::vector<std::int16_t> samples(bytes.size() / 2);
         std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
         return samples;
-    }
-
-    static int peakOf(const std::vector<std::int16_t>& samples) {
-        int peak = 0;
-        for (const std::int16_t sample : samples) {
-            peak = std::max(peak, std::abs(static_cast<int>(sample)));
-        }
-        return peak;
     }
 };
 
