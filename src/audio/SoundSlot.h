@@ -11,8 +11,8 @@ namespace bw::audio {
 /// replaced at every start. The channel replaced is not stopped; it plays on to its end.
 class SoundSlot {
 public:
-    /// Makes a new sound of `asset`, starts it from its beginning `playCount` times and sets its
-    /// channel to `volume` (0 to 1; a volume that is no number is silent).
+    /// Makes a new sound of `asset` and starts it from its beginning `playCount` times at `volume`
+    /// (0 to 1; a volume that is no number is silent), never heard louder.
     void start(platform::SoundPlayer& player, const std::string& asset, int playCount,
                double volume);
 

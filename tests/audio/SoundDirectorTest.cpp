@@ -31,7 +31,7 @@ TEST_F(SoundDirectorTest, TheThreeClipsComeToRestOnTheirFifthFrame) {
     EXPECT_EQ(director().currentFrame(), 5);
     EXPECT_EQ(effects().currentFrame(), 5);
     EXPECT_EQ(music().currentFrame(), 15);
-    EXPECT_EQ(audio(), (Lines{"stopall", "stopall", "start IntroMusic loops=1 volume=0.4"}));
+    EXPECT_EQ(audio(), (Lines{"stopall", "stopall", "start IntroMusic loops=999 volume=0.4"}));
 }
 
 struct SlotCase {
@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                  8},
         SlotCase{"allMusic", "msxPlayMusic", false, "start PlayMusic loops=999 volume=0.4", 6, 10,
                  4},
-        SlotCase{"allMusic", "msxIntroMusic", false, "start IntroMusic loops=1 volume=0.4", 11, 15,
+        SlotCase{"allMusic", "msxIntroMusic", false, "start IntroMusic loops=999 volume=0.4", 11, 15,
                  4},
         SlotCase{"allMusic", "AllMusicBosst", false, "start MusicBosst loops=1 volume=0.4", 16, 20,
                  4}),
@@ -214,7 +214,7 @@ TEST_P(VolumeTextTest, EverySoundStartsAtTheVolumeItsFieldReads) {
     tick(4);
     stage().root()->gotoAndStop("Level_1");
     EXPECT_EQ(audio(), (Lines{"start StarWin3" + fx, "start LongJump" + fx, "start CoinSound" + fx,
-                              "start IntroMusic loops=1" + msx, "start MusicBosst loops=1" + msx,
+                              "start IntroMusic loops=999" + msx, "start MusicBosst loops=1" + msx,
                               "stopall", "start PlayMusic loops=999" + msx}));
 }
 

@@ -35,6 +35,18 @@ TEST(HeadlessSoundPlayerTest, StartEventShowsTheVolumeSetBeforeTheTake) {
     }
 }
 
+TEST(HeadlessSoundPlayerTest, AStartAtAVolumeShowsItClampedAsAChannelDoes) {
+    HeadlessSoundPlayer player;
+    const auto coin = player.createSound("Coin");
+    coin->play(1, 0.6);
+    coin->play(2, 7);
+    coin->play(1, std::numeric_limits<double>::quiet_NaN());
+
+    EXPECT_EQ(player.takeEvents(),
+              (Lines{"start Coin loops=1 volume=0.6", "start Coin loops=2 volume=1",
+                     "start Coin loops=1 volume=0"}));
+}
+
 TEST(HeadlessSoundPlayerTest, VolumeSetAfterTheTakeLeavesTakenEventsAlone) {
     HeadlessSoundPlayer player;
     const auto channel = player.createSound("Jump")->play(1);

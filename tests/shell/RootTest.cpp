@@ -23,7 +23,7 @@ TEST_F(RootTest, StartUpStopsSoundsLoadsHidesTheStoreAndReachesTheMenuOnTheFifth
     EXPECT_FALSE(find("root").playing());
     EXPECT_TRUE(find("gameMenu"));
     EXPECT_EQ(audio(),
-              (std::vector<std::string>{"stopall", "start IntroMusic loops=1 volume=0.4"}));
+              (std::vector<std::string>{"stopall", "start IntroMusic loops=999 volume=0.4"}));
     const auto music = find("PlayerInfoHolder.myGameSound.allMusic");
     EXPECT_EQ(music.currentFrame(), 11);  // "msxIntroMusic"
     EXPECT_TRUE(music.playing());

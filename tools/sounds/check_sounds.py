@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks the game's sounds as they are heard: decodes every .ogg of a folder with sox and looks
 at its length, peak, loudness, the edges (no click at the start or end), the direction of its
-pitch, and that the level music loops without a jump. Prints one line per sound; exits 1 when a
+pitch, and that the music that loops does so without a jump. Prints one line per sound; exits 1 when a
 sound fails a check.
 
     check_sounds.py SOUND_FOLDER
@@ -20,6 +20,8 @@ EFFECTS = ("Click", "StarSoundSFX", "StarWin2", "CompleteSFX", "StarWin3", "Fail
 MUSIC = ("PlayMusic", "MusicBosst", "IntroMusic")
 # Minimum and maximum seconds of each sound.
 LENGTHS = {"PlayMusic": (40, 90), "IntroMusic": (30, 90), "MusicBosst": (2, 10)}
+# Music that loops: it must join its end to its start without a jump, and need not fade.
+LOOPS = ("PlayMusic", "IntroMusic")
 # Effects whose pitch must go up or down over the sound.
 PITCH = {"JumpHard": "up", "JumpBasic": "up", "LongJump": "up", "BouncedDown": "down",
          "FailedPoints": "down"}
@@ -74,9 +76,9 @@ def main():
             failures.append(f"{name}: {seconds:.2f} s, not within {low} to {high} s")
         if peak > -1.0:
             failures.append(f"{name}: peak {peak:.2f} dBFS above -1 dBFS")
-        if start > -12 and name != "PlayMusic":
+        if start > -12 and name not in LOOPS:
             failures.append(f"{name}: starts with a click ({start:.1f} dBFS)")
-        if end > -30 and name != "PlayMusic":
+        if end > -30 and name not in LOOPS:
             failures.append(f"{name}: ends with a click ({end:.1f} dBFS)")
         if name in PITCH:
             third = len(samples) // 3
@@ -85,7 +87,7 @@ def main():
             notes.append(f"pitch {first:5.0f} -> {last:5.0f} Hz")
             if rising != (PITCH[name] == "up"):
                 failures.append(f"{name}: pitch does not go {PITCH[name]}")
-        if name == "PlayMusic":
+        if name in LOOPS:
             for side, channel in zip("LR", decode_stereo(path)):
                 steps = sorted(abs(b - a) for a, b in zip(channel, channel[1:]))
                 typical = steps[int(len(steps) * 0.99)]

@@ -354,6 +354,7 @@ def play_music(repeats):
     return 120, [melody, glock, keys, bass, drums], 24 * 4 * 60 / 120
 
 
+# The menu theme, a bar a chord and the tune's notes over it.
 INTRO_CHORDS = ["C", "G", "Am", "Em", "F", "C", "Dm", "G",
                 "C", "G", "Am", "Em", "F", "G", "C", "C"]
 INTRO_MELODY = [
@@ -376,30 +377,32 @@ INTRO_MELODY = [
 ]
 
 
-def intro_music():
-    """The menu theme: 16 bars at 104 beats a minute (37 s), gentle, ending on a held chord."""
+def intro_music(repeats):
+    """The menu theme: 16 bars at 100 beats a minute (38.4 s), gentle, written `repeats` times. It
+    loops, so that the menu is never silent while a player chooses a level: the last bar rests
+    on the tune's home chord under the harp and leads back into the first. At this tempo a beat
+    is a whole number of microseconds and the loop a whole number of the synthesiser's blocks
+    of 64 samples, so every time round sounds the same to the sample."""
     tune = Track(0, 11, 92, 70)  # vibraphone
     pad = Track(1, 48, 58, 50)  # strings
     harp = Track(2, 46, 72, 80)  # harp arpeggios
     bass = Track(3, 32, 84, 64)  # acoustic bass
-    for bar, (chord, notes) in enumerate(zip(INTRO_CHORDS, INTRO_MELODY)):
-        start = bar * 4
-        for beat, length, pitch in notes:
-            tune.add(start + beat, length, pitch, 88)
-        low, mid, high, root = CHORDS[chord]
-        last = bar == len(INTRO_CHORDS) - 1
-        for pitch in (low, mid, high):
-            pad.add(start, 4 if not last else 3.5, pitch, 64)
-        if last:
-            harp.add(start, 3, note(high) + 12, 70)
-            bass.add(start, 3.5, root, 80)
-            continue
-        for i, pitch in enumerate((low, mid, high, note(low) + 12, note(mid) + 12,
-                                   note(high) + 12, note(low) + 12, high)):
-            harp.add(start + i * 0.5, 0.9, pitch, 66)
-        bass.add(start, 1.8, root, 84)
-        bass.add(start + 2, 1.8, note(root) + 7, 76)
-    return 104, [tune, pad, harp, bass], 16 * 4 * 60 / 104 + 1.5
+    bar = 0
+    for _ in range(repeats):
+        for chord, notes in zip(INTRO_CHORDS, INTRO_MELODY):
+            start = bar * 4
+            for beat, length, pitch in notes:
+                tune.add(start + beat, length, pitch, 88)
+            low, mid, high, root = CHORDS[chord]
+            for pitch in (low, mid, high):
+                pad.add(start, 4, pitch, 64)
+            for i, pitch in enumerate((low, mid, high, note(low) + 12, note(mid) + 12,
+                                       note(high) + 12, note(low) + 12, high)):
+                harp.add(start + i * 0.5, 0.9, pitch, 66)
+            bass.add(start, 1.8, root, 84)
+            bass.add(start + 2, 1.8, note(root) + 7, 76)
+            bar += 1
+    return 100, [tune, pad, harp, bass], len(INTRO_CHORDS) * 4 * 60 / 100
 
 
 def victory_fanfare():
@@ -507,7 +510,7 @@ def main():
             encode(wav, args.out / f"{name}.ogg", 5)
             print(f"{name}: {len(samples) / RATE:.2f} s")
         pieces = (("PlayMusic", play_music(3), True), ("MusicBosst", victory_fanfare(), False),
-                  ("IntroMusic", intro_music(), False))
+                  ("IntroMusic", intro_music(3), True))
         for name, piece, loop in pieces:
             channels, samples = render_piece(work, name, piece, args.soundfont, loop)
             wav = work / f"{name}.wav"

@@ -14,8 +14,8 @@ public:
     /// A sound of `asset` logging its plays to `journal`.
     HeadlessSound(std::string asset, std::shared_ptr<HeadlessSoundPlayer::Journal> journal);
 
-    /// Adds a start event at full volume and returns the channel that can still change it.
-    std::unique_ptr<SoundChannel> play(int playCount) override;
+    /// Adds a start event at `volume` and returns the channel that can still change it.
+    std::unique_ptr<SoundChannel> play(int playCount, double volume) override;
 
 private:
     std::string m_asset;

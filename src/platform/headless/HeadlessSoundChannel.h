@@ -24,7 +24,7 @@ public:
     /// Sets the volume clamped to 0..1; a value that is not a number counts as 0.
     void setVolume(double volume) override;
 
-    /// The volume last set, 1 when none was.
+    /// The volume last set, the start's when none was.
     [[nodiscard]] double volume() const { return m_state->volume; }
 
 private:

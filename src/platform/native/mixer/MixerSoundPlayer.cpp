@@ -8,6 +8,7 @@
 #include <future>
 #include <limits>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -15,6 +16,7 @@
 #include <vorbis/vorbisfile.h>
 
 #include "platform/BoundedFile.h"
+#include "platform/native/mixer/Limiter.h"
 
 namespace bw::platform::native {
 
@@ -30,6 +32,30 @@ constexpr Uint32 kLongSoundBytes = 1U << 20;
 /// Files from this size on (music) are decoded on a thread of their own: decoding one takes tens
 /// of milliseconds here, more on a slower machine.
 constexpr std::uintmax_t kBackgroundFileBytes = 128U << 10;
+/// The mixer adds its channels in 16 bits, cutting off what goes beyond full scale, so every sound
+/// is mixed this many times quieter and the limiter on the output makes it up: four sounds at full
+/// scale fit together, and the limiter turns their sum down instead of the mixer cutting it off.
+constexpr int kMixHeadroom = 4;
+
+/// The mixer's volume for a volume of 0 to 1.
+[[nodiscard]] int mixerVolume(double volume) {
+    return static_cast<int>(std::lround(clampedVolume(volume) * MIX_MAX_VOLUME));
+}
+
+/// The limiter of a device that plays 16-bit samples at `rate` in `channels`: it looks 1.5 ms
+/// ahead, lets nothing out above -1 dBFS and comes back up over 50 ms.
+Limiter::Settings limiterSettings(int rate, int channels) {
+    return Limiter::Settings{.channels = channels,
+                             .lookAheadFrames = rate * 3 / 2000,
+                             .ceiling = 0.891,
+                             .makeUp = kMixHeadroom,
+                             .releaseFrames = rate * 0.05};
+}
+
+void SDLCALL limitOutput(void* limiter, Uint8* stream, int length) {
+    static_cast<Limiter*>(limiter)->process(
+        std::span(reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(length) / 2));
+}
 
 /// What the decoding of a file gives: the sound, or why there is none (a sentence naming the
 /// file).
@@ -185,6 +211,8 @@ struct MixerSoundPlayer::State {
     std::uint64_t starts = 0;
     /// The samples of the open device.
     SampleFormat device;
+    /// What the mixer's output goes through while the device is open (16-bit output only).
+    std::unique_ptr<Limiter> limiter;
     /// The SDL event type that a decoding thread pushes when it is done; 0 when SDL has none left.
     Uint32 decodedEvent = 0;
 
@@ -207,6 +235,10 @@ struct MixerSoundPlayer::State {
         if (Mix_QuerySpec(&device.frequency, &device.format, &device.channels) == 0) {
             device = SampleFormat{};
         }
+        if (device.format == AUDIO_S16SYS) {
+            limiter = std::make_unique<Limiter>(limiterSettings(device.frequency, device.channels));
+            Mix_SetPostMix(limitOutput, limiter.get());
+        }
         open = true;
         return true;
     }
@@ -220,7 +252,9 @@ struct MixerSoundPlayer::State {
         // decoding thread works for it too, so it is waited for before the device goes.
         dropDecoding();
         chunks.clear();
+        Mix_SetPostMix(nullptr, nullptr);
         Mix_CloseAudio();
+        limiter.reset();
         open = false;
     }
 
@@ -304,6 +338,9 @@ struct MixerSoundPlayer::State {
             unreadable.push_back(asset);
             return nullptr;
         }
+        if (limiter) {
+            Mix_VolumeChunk(decoded.chunk.get(), MIX_MAX_VOLUME / kMixHeadroom);
+        }
         return chunks.emplace(asset, std::move(decoded.chunk)).first->second.get();
     }
 
@@ -333,18 +370,18 @@ struct MixerSoundPlayer::State {
         }
     }
 
-    /// Starts the asset and returns the number of the start, 0 for a silent one. A sound still
-    /// being decoded starts once it is ready.
-    std::uint64_t play(const std::string& asset, int playCount) {
+    /// Starts the asset at the mixer volume `volume` and returns the number of the start, 0 for a
+    /// silent one. A sound still being decoded starts once it is ready.
+    std::uint64_t play(const std::string& asset, int playCount, int volume) {
         finishDecoding(false);
         if (Mix_Chunk* sound = prepare(asset)) {
-            return start(sound, playCount, ++starts, MIX_MAX_VOLUME) ? starts : 0;
+            return start(sound, playCount, ++starts, volume) ? starts : 0;
         }
         auto pending = decoding.find(asset);
         if (pending == decoding.end()) {
             return 0;
         }
-        pending->second.starts.push_back(WaitingStart{++starts, playCount, MIX_MAX_VOLUME});
+        pending->second.starts.push_back(WaitingStart{++starts, playCount, volume});
         return starts;
     }
 
@@ -371,7 +408,8 @@ struct MixerSoundPlayer::State {
     }
 
     /// Starts the chunk as start number `start` on a free mixer channel, allocating more when all
-    /// are busy; false when the mixer refuses.
+    /// are busy; false when the mixer refuses. The channel has its volume before it plays, as the
+    /// mixer may mix a buffer of it at once.
     bool start(Mix_Chunk* sound, int playCount, std::uint64_t start, int volume) {
         const int channels = static_cast<int>(startOn.size());
         int free = 0;
@@ -441,9 +479,10 @@ public:
     MixerSound(std::weak_ptr<MixerSoundPlayer::State> state, std::string asset)
         : m_state(std::move(state)), m_asset(std::move(asset)) {}
 
-    std::unique_ptr<SoundChannel> play(int playCount) override {
+    std::unique_ptr<SoundChannel> play(int playCount, double volume) override {
         const auto state = m_state.lock();
-        const std::uint64_t start = state ? state->play(m_asset, playCount) : 0;
+        const std::uint64_t start =
+            state ? state->play(m_asset, playCount, mixerVolume(volume)) : 0;
         if (start == 0) {
             return std::make_unique<SilentChannel>();
         }
@@ -526,9 +565,7 @@ void MixerChannel::setVolume(double volume) {
     if (!state || !state->open) {
         return;
     }
-    // 0.0 goes first so that NaN comes out as 0.
-    const double clamped = std::min(std::max(0.0, volume), 1.0);
-    state->setVolume(m_start, static_cast<int>(std::lround(clamped * MIX_MAX_VOLUME)));
+    state->setVolume(m_start, mixerVolume(volume));
 }
 
 int MixerChannel::number() const {

@@ -29,6 +29,11 @@ using MixChunk = std::unique_ptr<Mix_Chunk, MixChunkDeleter>;
 /// decoded again when asked for. Ogg Vorbis in the device's rate and channels (the music) is
 /// decoded by libvorbisfile into one buffer of its size; anything else by the mixer's loader.
 ///
+/// Every start plays at the volume it is given from its first sample. The sounds are mixed 12 dB
+/// down and the mixer's output goes through a look-ahead limiter (Limiter) that makes them up, so
+/// that many sounds at once are turned down smoothly below -1 dBFS instead of cut off at full
+/// scale; what stays below that comes out as it was mixed, 1.5 ms later.
+///
 /// A large file (music) is decoded on a thread of its own, as decoding it takes a few frames'
 /// time: its starts wait, keeping the volumes set on their channels meanwhile, and play once the
 /// decoding is done. The thread then pushes an SDL event of the player's own type, which the

@@ -11,29 +11,35 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <numbers>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/native/mixer/MixerSoundPlayer.h"
 #include "support/RecordingLog.h"
+#include "support/SamplePeak.h"
 
 namespace bw::platform::native {
 namespace {
+
+using bw::testing::peakOf;
 
 namespace fs = std::filesystem;
 
 using RecordingLog = bw::testing::RecordingLog;
 
-/// Writes a mono 16-bit tone of `milliseconds` as a WAV file; the mixer tells formats by their
-/// content, so the file may carry the .ogg name that the player asks for.
-void writeTone(const fs::path& file, int milliseconds) {
+/// Writes a mono 16-bit tone of `milliseconds` and `amplitude` as a WAV file; the mixer tells
+/// formats by their content, so the file may carry the .ogg name that the player asks for.
+void writeTone(const fs::path& file, int milliseconds, double amplitude = 8000) {
     constexpr std::uint32_t kRate = 44100;
     const auto samples = static_cast<std::uint32_t>(kRate * milliseconds / 1000);
     std::ofstream out(file, std::ios::binary);
@@ -56,8 +62,8 @@ void writeTone(const fs::path& file, int milliseconds) {
     out.write("data", 4);
     put32(samples * 2);
     for (std::uint32_t i = 0; i < samples; ++i) {
-        put16(static_cast<std::uint16_t>(
-            static_cast<std::int16_t>(8000 * std::sin(2 * std::numbers::pi * 440 * i / kRate))));
+        put16(static_cast<std::uint16_t>(static_cast<std::int16_t>(
+            amplitude * std::sin(2 * std::numbers::pi * 440 * i / kRate))));
     }
 }
 
@@ -203,12 +209,75 @@ TEST_P(VolumeTest, VolumeOfZeroToOneMapsOntoTheMixerRange) {
     EXPECT_EQ(Mix_Volume(channel, -1), GetParam().mixed);
 }
 
+// The mixer may mix a buffer of a channel as soon as it plays, so the volume must be there first:
+// for a sound ready at once and for one that waits for its decoding.
+TEST_P(VolumeTest, AStartHasItsVolumeFromItsFirstSample) {
+    for (const char* asset : {"Blip", "Hum"}) {
+        m_channels.push_back(player().createSound(asset)->play(1, GetParam().volume));
+        player().finishDecoding();
+        const int channel = channelOf(*m_channels.back());
+        ASSERT_GE(channel, 0) << asset;
+        EXPECT_EQ(Mix_Volume(channel, -1), GetParam().mixed) << asset;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Volumes, VolumeTest,
                          ::testing::Values(VolumeCase{0, 0}, VolumeCase{0.4, 51},
                                            VolumeCase{0.6, 77}, VolumeCase{1, MIX_MAX_VOLUME},
                                            VolumeCase{1.5, MIX_MAX_VOLUME}, VolumeCase{-0.2, 0},
                                            VolumeCase{std::numeric_limits<double>::quiet_NaN(),
                                                       0}));
+
+/// Plays through SDL's disk audio driver, which writes what the device plays into a file, here
+/// about ten times faster than it would be heard. `Loud` is a tone of 60 ms near full scale.
+class DiskOutputTest : public MixerSoundPlayerTest {
+protected:
+    DiskOutputTest() {
+        ::setenv("SDL_AUDIODRIVER", "disk", 1);
+        ::setenv("SDL_DISKAUDIOFILE", (m_folder / "output.raw").c_str(), 1);
+        ::setenv("SDL_DISKAUDIODELAY", "2", 1);
+        writeTone(m_folder / "Loud.ogg", 60, 32000);
+    }
+    ~DiskOutputTest() override {
+        ::unsetenv("SDL_DISKAUDIOFILE");
+        ::unsetenv("SDL_DISKAUDIODELAY");
+    }
+
+    /// Waits until nothing plays, closes the device and gives every sample it played.
+    std::vector<std::int16_t> played() {
+        for (int waited = 0; waited < 5000 && Mix_Playing(-1) != 0; waited += 5) {
+            SDL_Delay(5);
+        }
+        EXPECT_EQ(Mix_Playing(-1), 0);
+        m_channels.clear();
+        m_player.reset();
+        std::ifstream in(m_folder / "output.raw", std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+        std::vector<std::int16_t> samples(bytes.size() / 2);
+        std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+        return samples;
+    }
+};
+
+TEST_F(DiskOutputTest, AQuietStartIsNeverHeardAboveItsVolume) {
+    for (int i = 0; i < 8; ++i) {
+        m_channels.push_back(player().createSound("Loud")->play(1, 0.25));
+        ASSERT_TRUE(waitUntilEnded(channelOf(*m_channels.back())));
+    }
+    const int peak = peakOf(played());
+    EXPECT_LE(peak, 32000 / 4);
+    EXPECT_GT(peak, 32000 / 4 - 100) << "heard, and as it was mixed";
+}
+
+TEST_F(DiskOutputTest, ACrowdOfLoudSoundsIsTurnedDownBelowFullScale) {
+    for (int i = 0; i < 12; ++i) {
+        m_channels.push_back(player().createSound("Loud")->play(1, 1.0));
+    }
+    const auto samples = played();
+    ASSERT_FALSE(samples.empty());
+    EXPECT_LE(peakOf(samples), std::lround(0.891 * 32767)) << "below -1 dBFS";
+    EXPECT_GT(peakOf(samples), std::lround(0.85 * 32767)) << "turned down, not away";
+}
 
 TEST_F(MixerSoundPlayerTest, AnEndedStartNoLongerReachesTheChannelThatAnotherStartTook) {
     const int first = start("Blip");
@@ -440,6 +509,30 @@ TEST_F(MixerSoundPlayerTest, APieceStoppedWhileItWasDecodedIsLetGoOnceItIsReady)
     fs::remove(m_folder / "Drone.ogg");
     EXPECT_GE(start("Drone"), 0) << "it plays: kept";
     EXPECT_EQ(channelOf(*stopped), -1);
+}
+
+// The level's and the menu's music loop for as long as their screen lasts: the last sample of a
+// piece must lead into its first as smoothly as its samples follow one another.
+TEST_F(MixerSoundPlayerTest, TheLoopingMusicJoinsItsEndToItsStartWithoutAJump) {
+    MixerSoundPlayer game(fs::path(BW_ASSETS_DIR) / "sounds", m_log);
+    for (const char* asset : {"PlayMusic", "IntroMusic"}) {
+        auto channel = game.createSound(asset)->play(1);
+        game.finishDecoding();
+        const Mix_Chunk* played = Mix_GetChunk(channelOf(*channel));
+        ASSERT_NE(played, nullptr) << asset;
+        const std::span samples(reinterpret_cast<const std::int16_t*>(played->abuf),
+                                played->alen / 2);
+        for (std::size_t side = 0; side < 2; ++side) {
+            std::vector<int> steps;
+            for (std::size_t i = side + 2; i < samples.size(); i += 2) {
+                steps.push_back(std::abs(samples[i] - samples[i - 2]));
+            }
+            std::sort(steps.begin(), steps.end());
+            const int seam = std::abs(samples[side] - samples[samples.size() - 2 + side]);
+            EXPECT_LE(seam, steps[steps.size() * 99 / 100]) << asset << " side " << side;
+        }
+        game.stopAll();
+    }
 }
 
 // The music is decoded by libvorbisfile straight into one buffer; it must play what the mixer's
