@@ -175,10 +175,12 @@ void Clip::syncChildren() {
 void Clip::runSounds() {
     for (const auto& sound : m_layout.sounds) {
         if (sound.frame == m_frame) {
-            auto made = stage().platform().sound.createSound(sound.asset);
-            if (auto channel = made->play(sound.playCount)) {
-                channel->setVolume(frameSoundVolume(sound));
-            }
+            // Started at its volume, so that not one buffer plays louder; the channel plays on
+            // when dropped.
+            stage()
+                .platform()
+                .sound.createSound(sound.asset)
+                ->play(sound.playCount, frameSoundVolume(sound));
         }
     }
 }

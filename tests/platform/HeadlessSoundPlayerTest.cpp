@@ -26,7 +26,7 @@ TEST(HeadlessSoundPlayerTest, StartEventShowsTheVolumeSetBeforeTheTake) {
     const auto music = player.createSound("PlayMusic");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);
-        const auto channel = music->play(999);
+        const auto channel = music->play(999, c.volume);
         channel->setVolume(0.9);
         channel->setVolume(c.volume);
 
@@ -68,9 +68,9 @@ TEST(HeadlessSoundPlayerTest, EventsKeepTheirOrderAndOutliveTheirSoundsAndChanne
     }
     player.createSound("PlayMusic")->play(999);
 
-    EXPECT_EQ(player.takeEvents(),
-              (Lines{"start Coin loops=1 volume=1", "stopall", "start Coin loops=2 volume=0.5",
-                     "start PlayMusic loops=999 volume=1"}));
+    EXPECT_EQ(player.takeEvents(), (Lines{"start Coin loops=1 volume=1", "stopall",
+                                          "start Coin loops=2 volume=0.5 started=1",
+                                          "start PlayMusic loops=999 volume=1"}));
     EXPECT_TRUE(player.takeEvents().empty());
 }
 

@@ -16,6 +16,8 @@ public:
         std::string asset;
         int playCount = 1;
         double volume = 1.0;
+        /// The volume its first sample was played at.
+        double startVolume = 1.0;
     };
 
     /// A channel showing `state`, which it shares with its start event.

@@ -17,7 +17,9 @@ std::string shortestDecimal(double value) {
 
 std::string startLine(const HeadlessSoundChannel::State& state) {
     return "start " + state.asset + " loops=" + std::to_string(state.playCount) +
-           " volume=" + shortestDecimal(state.volume);
+           " volume=" + shortestDecimal(state.volume) +
+           (state.startVolume == state.volume ? ""
+                                              : " started=" + shortestDecimal(state.startVolume));
 }
 
 }  // namespace

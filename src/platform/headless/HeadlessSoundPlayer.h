@@ -26,7 +26,8 @@ public:
 
     /// The events since the last take, oldest first, as lines `start ASSET loops=N volume=V` (V in
     /// its shortest decimal form, such as 0.4, 1 or 0) and `stopall`; they are forgotten here.
-    /// A start event shows the volume its channel has at the time of the take.
+    /// A start event shows the volume its channel has at the time of the take and, when the
+    /// channel started at another, ` started=S` after it.
     std::vector<std::string> takeEvents();
 
 private:
