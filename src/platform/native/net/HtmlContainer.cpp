@@ -90,15 +90,13 @@ SDL_Rect toRect(const litehtml::position& box) {
 
 }  // namespace
 
-HtmlContainer::HtmlContainer(std::filesystem::path fontDirectory)
-    : m_fontDirectory(std::move(fontDirectory)), m_ttfStarted(TTF_Init() == 0) {}
+HtmlContainer::HtmlContainer(std::filesystem::path fontDirectory,
+                             std::shared_ptr<FontLibrary> fonts)
+    : m_fontDirectory(std::move(fontDirectory)),
+      m_fontLibrary(fonts ? std::move(fonts) : std::make_shared<FontLibrary>()) {}
 
 HtmlContainer::~HtmlContainer() {
-    m_texts.clear();
-    m_fonts.clear();
-    if (m_ttfStarted) {
-        TTF_Quit();
-    }
+    releaseTextures();
 }
 
 void HtmlContainer::setPageUrl(const std::string& url) {
@@ -115,48 +113,47 @@ std::vector<std::string> HtmlContainer::takeImageRequests() {
     return std::exchange(m_imageRequests, {});
 }
 
-void HtmlContainer::setImage(const std::string& url, SdlSurface picture) {
-    auto& image = m_images[url];
-    image.settled = true;
-    image.picture = std::move(picture);
-}
-
-void HtmlContainer::clear() {
-    m_images.clear();
-    m_imageRequests.clear();
-    m_texts.clear();
-    m_clickedLink.reset();
+void HtmlContainer::setImageSize(const std::string& url, PictureSize size) {
+    m_images[url] = size;
 }
 
 std::optional<std::string> HtmlContainer::takeClickedLink() {
     return std::exchange(m_clickedLink, std::nullopt);
 }
 
-void HtmlContainer::beginDraw(SDL_Renderer& renderer, const SDL_Rect& clip) {
+void HtmlContainer::beginDraw(SDL_Renderer& renderer, const SDL_Rect& clip,
+                              PictureLookup pictures) {
+    if (m_textRenderer != &renderer) {
+        releaseTextures();
+        m_textRenderer = &renderer;
+    }
     m_renderer = &renderer;
+    m_pictures = std::move(pictures);
     m_drawClip = clip;
     m_clips.clear();
     applyClip();
 }
 
 void HtmlContainer::endDraw() {
-    m_frameTextures.clear();
     m_clips.clear();
+    m_pictures = nullptr;
     m_renderer = nullptr;
+}
+
+void HtmlContainer::releaseTextures() {
+    m_texts.clear();
+    m_textRenderer = nullptr;
 }
 
 litehtml::uint_ptr HtmlContainer::create_font(const litehtml::tchar_t* faceName, int size,
                                               int weight, litehtml::font_style italic,
                                               unsigned int decoration, litehtml::font_metrics* fm) {
-    if (!m_ttfStarted) {
-        return 0;
-    }
     const bool bold = weight >= 600;
     const bool slanted = italic == litehtml::fontStyleItalic;
     const int pixels = std::max(size, 1);
     // SDL_ttf measures in points at 72 dots an inch, so points are pixels here.
-    TtfFont font(TTF_OpenFont(
-        (m_fontDirectory / fontFile(faceName ? faceName : "", bold, slanted)).c_str(), pixels));
+    FontLibrary::Font font = m_fontLibrary->open(
+        m_fontDirectory / fontFile(faceName ? faceName : "", bold, slanted), pixels);
     if (!font) {
         return 0;
     }
@@ -211,22 +208,34 @@ void HtmlContainer::draw_text(litehtml::uint_ptr, const litehtml::tchar_t* text,
     if (!m_renderer || m_clipEmpty || !ttf || !text || *text == '\0') {
         return;
     }
-    auto& surface = m_texts[{hFont, text}];
-    if (!surface) {
-        // White, so that one rasterised text serves every colour through colour modulation.
-        surface.reset(TTF_RenderUTF8_Blended(ttf, text, SDL_Color{255, 255, 255, 255}));
-        if (!surface) {
-            return;
-        }
-    }
-    SDL_Texture* texture = frameTexture(*surface);
+    SDL_Texture* texture = textTexture(hFont, *ttf, text);
     if (!texture) {
         return;
     }
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
     SDL_SetTextureColorMod(texture, color.red, color.green, color.blue);
     SDL_SetTextureAlphaMod(texture, color.alpha);
-    const SDL_Rect target{pos.x, pos.y, surface->w, surface->h};
+    const SDL_Rect target{pos.x, pos.y, width, height};
     SDL_RenderCopy(m_renderer, texture, nullptr, &target);
+}
+
+SDL_Texture* HtmlContainer::textTexture(litehtml::uint_ptr hFont, TTF_Font& ttf, const char* text) {
+    auto& texture = m_texts[{hFont, text}];
+    if (!texture) {
+        // White, so that one rasterised text serves every colour through colour modulation.
+        const SdlSurface surface(TTF_RenderUTF8_Blended(&ttf, text, SDL_Color{255, 255, 255, 255}));
+        if (!surface) {
+            return nullptr;
+        }
+        texture.reset(SDL_CreateTextureFromSurface(m_renderer, surface.get()));
+        if (!texture) {
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    }
+    return texture.get();
 }
 
 int HtmlContainer::pt_to_px(int pt) const {
@@ -281,9 +290,9 @@ void HtmlContainer::get_image_size(const litehtml::tchar_t* src, const litehtml:
         return;
     }
     const auto found = m_images.find(*url);
-    if (found != m_images.end() && found->second.picture) {
-        sz.width = found->second.picture->w;
-        sz.height = found->second.picture->h;
+    if (found != m_images.end() && found->second) {
+        sz.width = found->second->width;
+        sz.height = found->second->height;
     }
 }
 
@@ -300,19 +309,18 @@ void HtmlContainer::draw_background(litehtml::uint_ptr, const litehtml::backgrou
         return;
     }
     const auto found = m_images.find(*url);
-    if (found != m_images.end() && found->second.picture && applyClip(bg.clip_box)) {
-        drawPicture(*found->second.picture, bg);
+    SDL_Texture* picture =
+        found != m_images.end() && found->second && m_pictures ? m_pictures(*url) : nullptr;
+    if (picture && applyClip(bg.clip_box)) {
+        drawPicture(*picture, *found->second, bg);
     }
     applyClip();
 }
 
-void HtmlContainer::drawPicture(SDL_Surface& picture, const litehtml::background_paint& bg) {
-    SDL_Texture* texture = frameTexture(picture);
-    if (!texture) {
-        return;
-    }
-    const int width = bg.image_size.width > 0 ? bg.image_size.width : picture.w;
-    const int height = bg.image_size.height > 0 ? bg.image_size.height : picture.h;
+void HtmlContainer::drawPicture(SDL_Texture& texture, PictureSize size,
+                                const litehtml::background_paint& bg) {
+    const int width = bg.image_size.width > 0 ? bg.image_size.width : size.width;
+    const int height = bg.image_size.height > 0 ? bg.image_size.height : size.height;
     const bool acrossX = bg.repeat == litehtml::background_repeat_repeat ||
                          bg.repeat == litehtml::background_repeat_repeat_x;
     const bool acrossY = bg.repeat == litehtml::background_repeat_repeat ||
@@ -339,7 +347,7 @@ void HtmlContainer::drawPicture(SDL_Surface& picture, const litehtml::background
         for (long long x = startX; x < endX; x += width) {
             if (const auto tile = fitted(x, y, width, height)) {
                 const SDL_Rect target = toRect(*tile);
-                SDL_RenderCopy(m_renderer, texture, nullptr, &target);
+                SDL_RenderCopy(m_renderer, &texture, nullptr, &target);
             }
         }
     }
@@ -457,16 +465,6 @@ void HtmlContainer::get_media_features(litehtml::media_features& media) const {
 void HtmlContainer::get_language(litehtml::tstring& language, litehtml::tstring& culture) const {
     language = "en";
     culture.clear();
-}
-
-SDL_Texture* HtmlContainer::frameTexture(SDL_Surface& surface) {
-    SdlTexture texture(SDL_CreateTextureFromSurface(m_renderer, &surface));
-    if (!texture) {
-        return nullptr;
-    }
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    m_frameTextures.push_back(std::move(texture));
-    return m_frameTextures.back().get();
 }
 
 bool HtmlContainer::applyClip(const std::optional<litehtml::position>& extra) {

@@ -231,17 +231,23 @@ TEST_F(WebViewTest, LinkOfAnotherKindIsReportedNotLoaded) {
     EXPECT_TRUE(log.lines.empty());
 }
 
-TEST_F(WebViewTest, RedirectedPageReportsItsNewLocation) {
+TEST_F(WebViewTest, RedirectedPageIsThePageNotALocationChange) {
     server.route("/ad.html", Response::redirect("/moved/ad.html"));
     server.route("/moved/ad.html", Response::ok(bannerPage("pic.svg", "next.html")));
     server.route("/moved/pic.svg", Response::ok(picture(kPictureColour, 200, 80), "image/svg+xml"));
     load(server.url("/ad.html"));
+    test::pumpFor(network, events, 100ms);
 
-    EXPECT_EQ(changes, std::vector<std::string>{server.url("/moved/ad.html")});
-    EXPECT_EQ(view->location(), server.url("/moved/ad.html"));
+    EXPECT_TRUE(changes.empty()) << "a redirect is no click";
+    EXPECT_EQ(view->location(), server.url("/ad.html"));
     drawFrame();
     EXPECT_TRUE(sameColour(pixel(100, kStripTop + 40), kPictureColour))
         << "the picture is found beside the page it was redirected to";
+
+    EXPECT_TRUE(view->click(100, kStripTop + 40));
+    test::pumpFor(network, events, 100ms);
+    EXPECT_EQ(changes, std::vector<std::string>{server.url("/moved/next.html")})
+        << "one click, one change, the link resolved against the page redirected to";
 }
 
 struct RefusedCase {
