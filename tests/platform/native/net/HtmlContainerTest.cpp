@@ -3,13 +3,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 
 #include <SDL.h>
 #include <litehtml/litehtml.h>
 
-#include "platform/native/net/HtmlContainer.h"
-#include "platform/native/net/MasterStyle.h"
+#include "platform/native/net/PageLayout.h"
 #include "platform/native/sdl/SdlHandles.h"
 
 namespace bw::platform::native {
@@ -18,43 +18,63 @@ namespace {
 constexpr int kWidth = 480;
 constexpr int kHeight = 80;
 
-// Pages the banner's fuzzer found faults with, laid out and drawn in the 480×80 strip as the
-// fuzzer does: each draws without a fault (the sanitizers watch) and nothing outside the strip.
-class FuzzedPageTest : public ::testing::TestWithParam<const char*> {};
+struct FuzzedCase {
+    const char* file;
+    /// Whether the page is over the bounds, and so never reaches litehtml.
+    bool refused;
+};
 
-TEST_P(FuzzedPageTest, DrawsInsideTheStripWithoutAFault) {
-    std::ifstream file(std::filesystem::path(BW_TEST_DATA_DIR) / "fuzzed" / "banner" / GetParam(),
-                       std::ios::binary);
-    ASSERT_TRUE(file) << GetParam();
-    const std::string page((std::istreambuf_iterator<char>(file)),
-                           std::istreambuf_iterator<char>());
+// Pages the banner's fuzzer found faults with, laid out and drawn in the 480×80 strip as the
+// fuzzer does: each is refused or draws without a fault (the sanitizers watch) and nothing outside
+// the strip.
+class FuzzedPageTest : public ::testing::TestWithParam<FuzzedCase> {};
+
+TEST_P(FuzzedPageTest, IsRefusedOrDrawsInsideTheStripWithoutAFault) {
+    std::ifstream file(
+        std::filesystem::path(BW_TEST_DATA_DIR) / "fuzzed" / "banner" / GetParam().file,
+        std::ios::binary);
+    ASSERT_TRUE(file) << GetParam().file;
+    PageSource source;
+    source.html = std::make_shared<const std::string>(std::istreambuf_iterator<char>(file),
+                                                      std::istreambuf_iterator<char>());
+    source.url = "https://www.example.com/titles/Bouncewick.html";
+    source.width = kWidth;
+    source.height = kHeight;
+    const auto page = layOutPage(source);
+    ASSERT_EQ(page->document == nullptr, GetParam().refused) << page->error;
+    if (!page->document) {
+        return;
+    }
     SdlSurface target(
         SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight + 2, 32, SDL_PIXELFORMAT_ARGB8888));
     ASSERT_TRUE(target);
     SdlRenderer renderer(SDL_CreateSoftwareRenderer(target.get()));
     ASSERT_TRUE(renderer);
-    litehtml::context context;
-    context.load_master_stylesheet(masterStyleSheet());
-    HtmlContainer container;
-    container.setPageUrl("https://www.example.com/titles/Bouncewick.html");
-    container.setClientSize(kWidth, kHeight);
-    const auto document = litehtml::document::createFromUTF8(page.c_str(), &container, &context);
-    ASSERT_TRUE(document);
-    document->render(kWidth);
-    container.beginDraw(*renderer, SDL_Rect{0, 0, kWidth, kHeight});
+    page->container.beginDraw(*renderer, SDL_Rect{0, 0, kWidth, kHeight});
     const litehtml::position clip(0, 0, kWidth, kHeight);
-    document->draw(0, 0, 0, &clip);
-    container.endDraw();
+    page->document->draw(0, 0, 0, &clip);
+    page->container.endDraw();
+    page->container.releaseTextures();
     const auto* below = static_cast<const Uint32*>(target->pixels) + kHeight * target->w;
     for (int x = 0; x < kWidth; ++x) {
         ASSERT_EQ(below[x], 0U) << "drawn below the strip at " << x;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Found, FuzzedPageTest,
-                         // Styles broken up by the fuzzer put a list item's marker beyond what a
-                         // position's sums hold.
-                         ::testing::Values("list-marker-overflow.html"));
+INSTANTIATE_TEST_SUITE_P(
+    Found, FuzzedPageTest,
+    ::testing::Values(
+        // Styles broken up by the fuzzer put a list item's marker beyond what a position's sums
+        // hold.
+        FuzzedCase{"list-marker-overflow.html", false},
+        // A rule whose matching backtracks over 300 nested elements: minutes of layout.
+        FuzzedCase{"hard-rule-over-300-nested.html", true}),
+    [](const auto& info) {
+        std::string name = info.param.file;
+        name = name.substr(0, name.find('.'));
+        std::erase(name, '-');
+        return name;
+    });
 
 }  // namespace
 }  // namespace bw::platform::native
