@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include <gumbo.h>
+#include "platform/native/net/GumboHandles.h"
 
 namespace bw::platform::native {
 
@@ -160,12 +160,6 @@ double choose(double n, std::size_t k) {
     return result;
 }
 
-struct GumboOutputDeleter {
-    void operator()(GumboOutput* output) const {
-        gumbo_destroy_output(&kGumboDefaultOptions, output);
-    }
-};
-
 /// What the walk of the parsed page found.
 struct Shape {
     std::vector<double> elementsAtDepth;
@@ -198,6 +192,7 @@ Shape shapeOf(const GumboNode* root, const PageBounds& bounds) {
                 for (unsigned i = 0; i < children->length; ++i) {
                     const auto* text = static_cast<const GumboNode*>(children->data[i]);
                     if (text->type == GUMBO_NODE_TEXT) {
+                        // Closed, so that a block left open does not swallow the next sheet.
                         shape.sheets.append(text->v.text.text).append("\n}\n");
                     }
                 }
@@ -228,8 +223,7 @@ std::optional<std::string> pageOverBounds(std::string_view html, std::string_vie
     if (tagsIn(html) > bounds.elements) {
         return tooMany;
     }
-    const std::unique_ptr<GumboOutput, GumboOutputDeleter> parsed(
-        gumbo_parse_with_options(&kGumboDefaultOptions, html.data(), html.size()));
+    const GumboParsed parsed = parseHtml(html);
     if (!parsed) {
         return "cannot be parsed";
     }

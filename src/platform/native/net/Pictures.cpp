@@ -8,18 +8,13 @@
 #include <vector>
 
 #include <SDL_image.h>
-#include <gumbo.h>
 #include <stb_image.h>
+
+#include "platform/native/net/GumboHandles.h"
 
 namespace bw::platform::native {
 
 namespace {
-
-struct GumboOutputDeleter {
-    void operator()(GumboOutput* output) const {
-        gumbo_destroy_output(&kGumboDefaultOptions, output);
-    }
-};
 
 struct StbFree {
     void operator()(stbi_uc* pixels) const { stbi_image_free(pixels); }
@@ -65,13 +60,15 @@ const GumboElement* svgRoot(const GumboNode* document) {
     while (!stack.empty()) {
         const GumboNode* node = stack.back();
         stack.pop_back();
-        const GumboVector* children = &node->v.document.children;
-        if (node->type == GUMBO_NODE_ELEMENT) {
+        const GumboVector* children = nullptr;
+        if (node->type == GUMBO_NODE_DOCUMENT) {
+            children = &node->v.document.children;
+        } else if (node->type == GUMBO_NODE_ELEMENT) {
             if (node->v.element.tag == GUMBO_TAG_SVG) {
                 return &node->v.element;
             }
             children = &node->v.element.children;
-        } else if (node->type != GUMBO_NODE_DOCUMENT) {
+        } else {
             continue;
         }
         for (unsigned i = children->length; i > 0; --i) {
@@ -84,8 +81,7 @@ const GumboElement* svgRoot(const GumboNode* document) {
 /// The size of an SVG document: its width and height, or those of its view box where they are
 /// missing or relative.
 std::optional<PictureSize> svgSize(std::string_view bytes) {
-    const std::unique_ptr<GumboOutput, GumboOutputDeleter> parsed(
-        gumbo_parse_with_options(&kGumboDefaultOptions, bytes.data(), bytes.size()));
+    const GumboParsed parsed = parseHtml(bytes);
     const GumboElement* root = parsed ? svgRoot(parsed->document) : nullptr;
     if (!root) {
         return std::nullopt;
