@@ -150,21 +150,20 @@ litehtml::uint_ptr HtmlContainer::create_font(const litehtml::tchar_t* faceName,
                                               unsigned int decoration, litehtml::font_metrics* fm) {
     const bool bold = weight >= 600;
     const bool slanted = italic == litehtml::fontStyleItalic;
-    const int pixels = std::max(size, 1);
+    FontSpec spec;
+    spec.file = m_fontDirectory / fontFile(faceName ? faceName : "", bold, slanted);
     // SDL_ttf measures in points at 72 dots an inch, so points are pixels here.
-    FontLibrary::Font font = m_fontLibrary->open(
-        m_fontDirectory / fontFile(faceName ? faceName : "", bold, slanted), pixels);
+    spec.points = std::max(size, 1);
+    if (decoration & litehtml::font_decoration_underline) {
+        spec.style |= TTF_STYLE_UNDERLINE;
+    }
+    if (decoration & litehtml::font_decoration_linethrough) {
+        spec.style |= TTF_STYLE_STRIKETHROUGH;
+    }
+    FontLibrary::Font font = open(spec);
     if (!font) {
         return 0;
     }
-    int style = TTF_STYLE_NORMAL;
-    if (decoration & litehtml::font_decoration_underline) {
-        style |= TTF_STYLE_UNDERLINE;
-    }
-    if (decoration & litehtml::font_decoration_linethrough) {
-        style |= TTF_STYLE_STRIKETHROUGH;
-    }
-    TTF_SetFontStyle(font.get(), style);
     if (fm) {
         fm->ascent = TTF_FontAscent(font.get());
         fm->descent = -TTF_FontDescent(font.get());
@@ -178,17 +177,41 @@ litehtml::uint_ptr HtmlContainer::create_font(const litehtml::tchar_t* faceName,
     }
     const auto handle = ++m_lastFont;
     m_fonts.emplace(handle, std::move(font));
+    m_fontSpecs.emplace(handle, std::move(spec));
     return handle;
 }
 
 void HtmlContainer::delete_font(litehtml::uint_ptr hFont) {
     std::erase_if(m_texts, [hFont](const auto& entry) { return entry.first.first == hFont; });
     m_fonts.erase(hFont);
+    m_fontSpecs.erase(hFont);
 }
 
-TTF_Font* HtmlContainer::font(litehtml::uint_ptr handle) const {
-    const auto found = m_fonts.find(handle);
-    return found == m_fonts.end() ? nullptr : found->second.get();
+void HtmlContainer::closeFonts() {
+    m_fonts.clear();
+}
+
+FontLibrary::Font HtmlContainer::open(const FontSpec& spec) {
+    FontLibrary::Font font = m_fontLibrary->open(spec.file, spec.points);
+    if (font) {
+        TTF_SetFontStyle(font.get(), spec.style);
+    }
+    return font;
+}
+
+TTF_Font* HtmlContainer::font(litehtml::uint_ptr handle) {
+    if (const auto found = m_fonts.find(handle); found != m_fonts.end()) {
+        return found->second.get();
+    }
+    const auto spec = m_fontSpecs.find(handle);
+    if (spec == m_fontSpecs.end()) {
+        return nullptr;
+    }
+    FontLibrary::Font font = open(spec->second);
+    if (!font) {
+        return nullptr;
+    }
+    return m_fonts.emplace(handle, std::move(font)).first->second.get();
 }
 
 int HtmlContainer::text_width(const litehtml::tchar_t* text, litehtml::uint_ptr hFont) {

@@ -62,6 +62,9 @@ public:
     void endDraw();
     /// Destroys the textures of the texts drawn, for a renderer about to go.
     void releaseTextures();
+    /// Closes every font, for a container about to be handed to another thread: there each font
+    /// opens again when it is first needed, so that no font is used by two threads.
+    void closeFonts();
 
     litehtml::uint_ptr create_font(const litehtml::tchar_t* faceName, int size, int weight,
                                    litehtml::font_style italic, unsigned int decoration,
@@ -103,7 +106,16 @@ public:
 private:
     /// `src` resolved against `baseurl`, or against the page when that is empty.
     [[nodiscard]] std::optional<std::string> absolute(const char* src, const char* baseurl) const;
-    [[nodiscard]] TTF_Font* font(litehtml::uint_ptr handle) const;
+    // What a font handle stands for, so that the font can be opened again on another thread.
+    struct FontSpec {
+        std::filesystem::path file;
+        int points = 1;
+        int style = TTF_STYLE_NORMAL;
+    };
+
+    [[nodiscard]] FontLibrary::Font open(const FontSpec& spec);
+    /// The font of `handle`, opened again when it was closed; null when it cannot be.
+    [[nodiscard]] TTF_Font* font(litehtml::uint_ptr handle);
     /// The texture of `text` in `hFont`, made on first use; null when it cannot be made.
     SDL_Texture* textTexture(litehtml::uint_ptr hFont, TTF_Font& ttf, const char* text);
     /// Sets the renderer's clip to the drawing's clip narrowed by every clip litehtml pushed and
@@ -114,6 +126,8 @@ private:
 
     std::filesystem::path m_fontDirectory;
     std::shared_ptr<FontLibrary> m_fontLibrary;
+    std::map<litehtml::uint_ptr, FontSpec> m_fontSpecs;
+    // The fonts open on the thread using the container now.
     std::map<litehtml::uint_ptr, FontLibrary::Font> m_fonts;
     litehtml::uint_ptr m_lastFont = 0;
     // Textures of m_textRenderer.

@@ -26,6 +26,7 @@ std::shared_ptr<LaidOutPage> layOutPage(const PageSource& source) {
     }
     page->document->render(source.width);
     page->imageRequests = page->container.takeImageRequests();
+    page->container.closeFonts();
     return page;
 }
 

@@ -30,7 +30,8 @@ struct PageSource {
 };
 
 /// A page laid out, its document with the container and context it refers to. Made by one thread
-/// and handed whole to the one that draws it, which alone uses it from then on.
+/// and handed whole to the one that draws it, which alone uses it from then on; the fonts the
+/// layout measured with are closed, and the drawing thread opens its own.
 struct LaidOutPage {
     LaidOutPage(const std::filesystem::path& fontDirectory, std::shared_ptr<FontLibrary> fonts)
         : container(fontDirectory, std::move(fonts)) {}
