@@ -166,10 +166,12 @@ std::optional<std::string> LitehtmlWebView::notAFile(const std::string& url) con
     // Reading a FIFO or a device would wait for a writer or never end.
     std::error_code error;
     const auto status = std::filesystem::status(*path, error);
-    if (error || !std::filesystem::is_regular_file(status)) {
-        return "not a regular file";
+    if (status.type() == std::filesystem::file_type::not_found ||
+        std::filesystem::is_regular_file(status)) {
+        // A missing file is libcurl's to report.
+        return std::nullopt;
     }
-    return std::nullopt;
+    return "not a regular file";
 }
 
 FetchLimits LitehtmlWebView::fetchLimits(std::size_t bytes, const std::string& protocols) const {

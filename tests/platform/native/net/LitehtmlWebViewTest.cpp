@@ -436,6 +436,13 @@ TEST_F(WebViewTest, FileThatIsNoRegularFileIsRefusedBeforeItIsRead) {
     load("file://" + folder.string());
     EXPECT_FALSE(view->hasPage()) << "nor a folder";
     EXPECT_EQ(log.lines.size(), 1u);
+
+    log.lines.clear();
+    load(root + "/missing.html");
+    EXPECT_FALSE(view->hasPage());
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines.front().find("not a regular file"), std::string::npos)
+        << "a missing file is told as missing: " << log.lines.front();
     std::filesystem::remove_all(folder);
 }
 
