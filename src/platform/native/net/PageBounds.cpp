@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <utility>
@@ -99,8 +101,9 @@ void addSelectors(std::string_view prelude, SelectorCounts& counts) {
 }
 
 /// Adds the selectors of a style sheet. Rules inside @media and the like count as rules; the
-/// blocks of other at-rules and every declaration block are skipped.
-void addSheet(std::string_view sheet, SelectorCounts& counts) {
+/// blocks of other at-rules and every declaration block are skipped. Returns how deep its braces
+/// or its parentheses nest at most.
+std::size_t addSheet(std::string_view sheet, SelectorCounts& counts) {
     std::string text;
     text.reserve(sheet.size());
     for (std::size_t i = 0; i < sheet.size();) {
@@ -111,6 +114,15 @@ void addSheet(std::string_view sheet, SelectorCounts& counts) {
         } else {
             text += sheet[i++];
         }
+    }
+    std::size_t deepest = 0;
+    long braces = 0;
+    long parens = 0;
+    for (const char c : text) {
+        braces = std::max(0L, braces + (c == '{' ? 1 : c == '}' ? -1 : 0));
+        parens = std::max(0L, parens + (c == '(' ? 1 : c == ')' ? -1 : 0));
+        deepest =
+            std::max({deepest, static_cast<std::size_t>(braces), static_cast<std::size_t>(parens)});
     }
     const auto skipBlock = [&text](std::size_t open) {
         int depth = 0;
@@ -143,6 +155,7 @@ void addSheet(std::string_view sheet, SelectorCounts& counts) {
             at = skipBlock(stop);
         }
     }
+    return deepest;
 }
 
 /// C(n, k), saturating far above any budget.
@@ -166,7 +179,54 @@ struct Shape {
     std::size_t elements = 0;
     std::size_t mostChildren = 0;
     std::string sheets;
+    double tableCells = 0;
 };
+
+/// The columns a table cell spans, as litehtml reads them, at least 1.
+double columnsOf(const GumboElement& cell) {
+    const GumboAttribute* span = gumbo_get_attribute(&cell.attributes, "colspan");
+    if (!span) {
+        return 1;
+    }
+    const double value = std::strtod(span->value, nullptr);
+    return value >= 1 && value < 1e12 ? std::floor(value) : value >= 1e12 ? 1e12 : 1;
+}
+
+/// The cells of the grid litehtml makes for `table`: its rows by its widest row in columns (a
+/// cell's rowspan ends at the last row). Tables inside it are counted on their own.
+double tableCells(const GumboElement& table) {
+    double rows = 0;
+    double widest = 0;
+    std::vector<const GumboNode*> stack;
+    const auto pushChildren = [&stack](const GumboElement& element) {
+        for (unsigned i = 0; i < element.children.length; ++i) {
+            const auto* child = static_cast<const GumboNode*>(element.children.data[i]);
+            if (child->type == GUMBO_NODE_ELEMENT && child->v.element.tag != GUMBO_TAG_TABLE) {
+                stack.push_back(child);
+            }
+        }
+    };
+    pushChildren(table);
+    while (!stack.empty()) {
+        const GumboElement& element = stack.back()->v.element;
+        stack.pop_back();
+        if (element.tag != GUMBO_TAG_TR) {
+            pushChildren(element);
+            continue;
+        }
+        rows += 1;
+        double width = 0;
+        for (unsigned i = 0; i < element.children.length; ++i) {
+            const auto* cell = static_cast<const GumboNode*>(element.children.data[i]);
+            if (cell->type == GUMBO_NODE_ELEMENT &&
+                (cell->v.element.tag == GUMBO_TAG_TD || cell->v.element.tag == GUMBO_TAG_TH)) {
+                width += columnsOf(cell->v.element);
+            }
+        }
+        widest = std::max(widest, width);
+    }
+    return rows * widest;
+}
 
 /// Walks the tree without recursion, stopping early once it is known to be over the bounds.
 Shape shapeOf(const GumboNode* root, const PageBounds& bounds) {
@@ -188,6 +248,9 @@ Shape shapeOf(const GumboNode* root, const PageBounds& bounds) {
             }
             shape.elementsAtDepth[depth] += 1;
             children = &node->v.element.children;
+            if (node->v.element.tag == GUMBO_TAG_TABLE) {
+                shape.tableCells += tableCells(node->v.element);
+            }
             if (node->v.element.tag == GUMBO_TAG_STYLE) {
                 for (unsigned i = 0; i < children->length; ++i) {
                     const auto* text = static_cast<const GumboNode*>(children->data[i]);
@@ -234,9 +297,16 @@ std::optional<std::string> pageOverBounds(std::string_view html, std::string_vie
     if (shape.elementsAtDepth.size() > bounds.depth) {
         return "nested more than " + std::to_string(bounds.depth) + " deep";
     }
+    if (shape.tableCells > bounds.tableCells) {
+        return "tables of more than " + std::to_string(bounds.tableCells) + " cells";
+    }
     SelectorCounts selectors;
     addSheet(masterStyle, selectors);
-    addSheet(shape.sheets, selectors);
+    // litehtml's style parser recurses into every @media block and every :not(), with a copy of
+    // the rest at each level.
+    if (addSheet(shape.sheets, selectors) > bounds.styleNesting) {
+        return "style sheet nested more than " + std::to_string(bounds.styleNesting) + " deep";
+    }
     double steps = 0;
     for (const auto& [kind, count] : selectors) {
         for (std::size_t depth = 0; depth < shape.elementsAtDepth.size(); ++depth) {

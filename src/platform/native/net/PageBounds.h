@@ -17,6 +17,11 @@ struct PageBounds {
     std::size_t depth = 100;
     /// Steps that matching the style sheets' selectors may take, estimated as below.
     double matchingSteps = 1e8;
+    /// Braces or parentheses nested in one another in the page's style sheets.
+    std::size_t styleNesting = 32;
+    /// Cells of the grids litehtml makes for the page's tables, spanned ones included: a cell of
+    /// colspan 1,000,000 alone takes 140 MB.
+    std::size_t tableCells = 100000;
 };
 
 /// Why `html` costs more than `bounds` allow, in a few words, or nothing when it is within them.

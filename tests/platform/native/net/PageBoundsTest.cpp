@@ -99,6 +99,30 @@ INSTANTIATE_TEST_SUITE_P(
                    std::nullopt},
         BoundsCase{"spacesInAnAttributeValue",
                    nestedDivs(60, "div[title=\"a b c d e f g\"] {color:red}"), std::nullopt},
+        // litehtml's style parser recursed and copied its way through these for minutes, or until
+        // memory ran out.
+        BoundsCase{"mediaInMediaAtTheLimit",
+                   pageWith(repeated("@media screen {", 31) + "p{x:y}", ""), std::nullopt},
+        BoundsCase{"mediaInMediaTooDeep",
+                   pageWith(repeated("@media screen {", 70000) + "p{x:y}", ""), "style sheet"},
+        BoundsCase{"notInNotTooDeep",
+                   pageWith("p" + repeated(":not(", 33) + "a" + repeated(")", 33) + "{x:y}", ""),
+                   "style sheet"},
+        BoundsCase{
+            "ordinaryTable",
+            pageWith("", "<table>" + repeated("<tr><td colspan=2>a</td><td>b</td></tr>", 200) +
+                             "</table>"),
+            std::nullopt},
+        BoundsCase{"cellSpanningAMillionColumns",
+                   pageWith("", "<table><tr><td colspan=1000000>a</td></tr></table>"), "cells"},
+        // litehtml's grid ends at the last row, whatever a cell's rowspan.
+        BoundsCase{"cellSpanningAMillionRows",
+                   pageWith("", "<table><tr><td rowspan=1000000>a</td><td>b</td></tr></table>"),
+                   std::nullopt},
+        BoundsCase{"manyRowsUnderOneWideRow",
+                   pageWith("", "<table><tr><td colspan=1000>a</td></tr>" +
+                                    repeated("<tr><td>b</td></tr>", 200) + "</table>"),
+                   "cells"},
         BoundsCase{"siblingsBranchToo",
                    pageWith("p ~ p ~ p ~ p {color:red}", repeated("<p>a</p>", 2000)), "selectors"}),
     [](const auto& info) { return std::string(info.param.name); });
