@@ -245,17 +245,26 @@ void HtmlContainer::draw_text(litehtml::uint_ptr, const litehtml::tchar_t* text,
 }
 
 SDL_Texture* HtmlContainer::textTexture(litehtml::uint_ptr hFont, TTF_Font& ttf, const char* text) {
-    auto& texture = m_texts[{hFont, text}];
-    if (!texture) {
-        // White, so that one rasterised text serves every colour through colour modulation.
-        const SdlSurface surface(TTF_RenderUTF8_Blended(&ttf, text, SDL_Color{255, 255, 255, 255}));
-        if (!surface) {
-            return nullptr;
-        }
-        texture.reset(SDL_CreateTextureFromSurface(m_renderer, surface.get()));
-        if (!texture) {
-            return nullptr;
-        }
+    // A text tried once is not tried again: one too large or that failed stays undrawn.
+    const auto [entry, fresh] = m_texts.try_emplace({hFont, text});
+    auto& texture = entry->second;
+    if (!fresh) {
+        return texture.get();
+    }
+    // A word of a megabyte, or a letter of a huge font, would take gigabytes to rasterise.
+    int width = 0;
+    int height = 0;
+    if (TTF_SizeUTF8(&ttf, text, &width, &height) != 0 || width > kMaxPictureSide ||
+        height > kMaxPictureSide) {
+        return nullptr;
+    }
+    // White, so that one rasterised text serves every colour through colour modulation.
+    const SdlSurface surface(TTF_RenderUTF8_Blended(&ttf, text, SDL_Color{255, 255, 255, 255}));
+    if (!surface) {
+        return nullptr;
+    }
+    texture.reset(SDL_CreateTextureFromSurface(m_renderer, surface.get()));
+    if (texture) {
         SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     }
     return texture.get();

@@ -116,7 +116,8 @@ private:
     [[nodiscard]] FontLibrary::Font open(const FontSpec& spec);
     /// The font of `handle`, opened again when it was closed; null when it cannot be.
     [[nodiscard]] TTF_Font* font(litehtml::uint_ptr handle);
-    /// The texture of `text` in `hFont`, made on first use; null when it cannot be made.
+    /// The texture of `text` in `hFont`, made on first use; null when it cannot be made or would
+    /// be larger than a picture may be.
     SDL_Texture* textTexture(litehtml::uint_ptr hFont, TTF_Font& ttf, const char* text);
     /// Sets the renderer's clip to the drawing's clip narrowed by every clip litehtml pushed and
     /// by `extra`; false when nothing is left to draw into.

@@ -76,5 +76,55 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// A text larger than a picture may be is left undrawn rather than rasterised: a word of a megabyte
+// or a letter of a huge font took gigabytes and stood the window still.
+TEST(HtmlContainerTest, DrawsNoTextLargerThanAPictureMayBe) {
+    struct Case {
+        const char* name;
+        std::string text;
+        int pixels;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"an ordinary word", "Play", 40, true},
+        {"a letter of 3000 pixels", "W", 3000, false},
+        {"a word of 5000 letters", std::string(5000, 'W'), 16, false},
+    };
+    SdlSurface target(
+        SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888));
+    ASSERT_TRUE(target);
+    SdlRenderer renderer(SDL_CreateSoftwareRenderer(target.get()));
+    ASSERT_TRUE(renderer);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PageSource source;
+        source.html = std::make_shared<const std::string>(
+            "<p style=\"margin:0;line-height:80px;color:#ffff00;font-size:" +
+            std::to_string(c.pixels) + "px\">" + c.text + "</p>");
+        source.width = kWidth;
+        source.height = kHeight;
+        const auto page = layOutPage(source);
+        ASSERT_TRUE(page->document) << page->error;
+        SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
+        SDL_RenderClear(renderer.get());
+        page->container.beginDraw(*renderer, SDL_Rect{0, 0, kWidth, kHeight});
+        const litehtml::position clip(0, 0, kWidth, kHeight);
+        page->document->draw(0, 0, 0, &clip);
+        page->container.endDraw();
+        page->container.releaseTextures();
+        int yellow = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(
+                static_cast<const Uint8*>(target->pixels) + y * target->pitch);
+            for (int x = 0; x < kWidth; ++x) {
+                Uint8 r = 0, g = 0, b = 0;
+                SDL_GetRGB(row[x], target->format, &r, &g, &b);
+                yellow += r > 200 && g > 200 && b < 50;
+            }
+        }
+        EXPECT_EQ(yellow > 0, c.drawn) << yellow << " pixels of the text";
+    }
+}
+
 }  // namespace
 }  // namespace bw::platform::native
