@@ -129,6 +129,7 @@ void HtmlContainer::beginDraw(SDL_Renderer& renderer, const SDL_Rect& clip,
     }
     m_renderer = &renderer;
     m_pictures = std::move(pictures);
+    m_tilesLeft = kTilesPerDrawing;
     m_drawClip = clip;
     m_clips.clear();
     applyClip();
@@ -142,6 +143,7 @@ void HtmlContainer::endDraw() {
 
 void HtmlContainer::releaseTextures() {
     m_texts.clear();
+    m_tileSheets.clear();
     m_textRenderer = nullptr;
 }
 
@@ -341,24 +343,37 @@ void HtmlContainer::draw_background(litehtml::uint_ptr, const litehtml::backgrou
         return;
     }
     const auto found = m_images.find(*url);
-    SDL_Texture* picture =
-        found != m_images.end() && found->second && m_pictures ? m_pictures(*url) : nullptr;
-    if (picture && applyClip(bg.clip_box)) {
-        drawPicture(*picture, *found->second, bg);
+    const DrawnPicture picture =
+        found != m_images.end() && found->second && m_pictures ? m_pictures(*url) : DrawnPicture{};
+    if (picture.texture && picture.surface && applyClip(bg.clip_box)) {
+        drawPicture(picture, *url, bg);
     }
     applyClip();
 }
 
-void HtmlContainer::drawPicture(SDL_Texture& texture, PictureSize size,
+void HtmlContainer::drawPicture(const DrawnPicture& picture, const std::string& url,
                                 const litehtml::background_paint& bg) {
-    const int width = bg.image_size.width > 0 ? bg.image_size.width : size.width;
-    const int height = bg.image_size.height > 0 ? bg.image_size.height : size.height;
+    int width = bg.image_size.width > 0 ? bg.image_size.width : picture.surface->w;
+    int height = bg.image_size.height > 0 ? bg.image_size.height : picture.surface->h;
     const bool acrossX = bg.repeat == litehtml::background_repeat_repeat ||
                          bg.repeat == litehtml::background_repeat_repeat_x;
     const bool acrossY = bg.repeat == litehtml::background_repeat_repeat ||
                          bg.repeat == litehtml::background_repeat_repeat_y;
     if (width <= 0 || height <= 0) {
         return;
+    }
+    // A small picture repeated is drawn as a sheet of it: a pixel repeated over the strip would
+    // otherwise be 38,400 copies, for every element that has it.
+    constexpr int kSheetSide = 256;
+    const int across = acrossX && width < kSheetSide ? (kSheetSide + width - 1) / width : 1;
+    const int down = acrossY && height < kSheetSide ? (kSheetSide + height - 1) / height : 1;
+    SDL_Texture* texture = picture.texture;
+    if (across > 1 || down > 1) {
+        if (SDL_Texture* sheet = tileSheet(url, *picture.surface, width, height, across, down)) {
+            texture = sheet;
+            width *= across;
+            height *= down;
+        }
     }
     // Tiles are laid from the picture's position in steps of its size, but only over what the clip
     // lets through: a page may place a picture of a pixel far away.
@@ -376,13 +391,45 @@ void HtmlContainer::drawPicture(SDL_Texture& texture, PictureSize size,
     const auto [startX, endX] = tiles(bg.position_x, area.x, area.w, width, acrossX);
     const auto [startY, endY] = tiles(bg.position_y, area.y, area.h, height, acrossY);
     for (long long y = startY; y < endY; y += height) {
-        for (long long x = startX; x < endX; x += width) {
+        for (long long x = startX; x < endX && m_tilesLeft > 0; x += width) {
             if (const auto tile = fitted(x, y, width, height)) {
                 const SDL_Rect target = toRect(*tile);
-                SDL_RenderCopy(m_renderer, &texture, nullptr, &target);
+                SDL_RenderCopy(m_renderer, texture, nullptr, &target);
+                --m_tilesLeft;
             }
         }
     }
+}
+
+SDL_Texture* HtmlContainer::tileSheet(const std::string& url, SDL_Surface& picture, int width,
+                                      int height, int across, int down) {
+    // Each sheet is a megabyte at most; a page that asks for ever more sizes gets plain tiles.
+    constexpr std::size_t kMostSheets = 32;
+    const auto key = std::tuple(url, width, height, across, down);
+    if (const auto found = m_tileSheets.find(key); found != m_tileSheets.end()) {
+        return found->second.get();
+    }
+    if (m_tileSheets.size() >= kMostSheets) {
+        return nullptr;
+    }
+    auto& texture = m_tileSheets[key];
+    const SdlSurface sheet(SDL_CreateRGBSurfaceWithFormat(0, width * across, height * down, 32,
+                                                          SDL_PIXELFORMAT_RGBA32));
+    if (!sheet) {
+        return nullptr;
+    }
+    SDL_SetSurfaceBlendMode(&picture, SDL_BLENDMODE_NONE);
+    for (int row = 0; row < down; ++row) {
+        for (int column = 0; column < across; ++column) {
+            SDL_Rect target{column * width, row * height, width, height};
+            SDL_BlitScaled(&picture, nullptr, sheet.get(), &target);
+        }
+    }
+    texture.reset(SDL_CreateTextureFromSurface(m_renderer, sheet.get()));
+    if (texture) {
+        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    }
+    return texture.get();
 }
 
 void HtmlContainer::draw_borders(litehtml::uint_ptr, const litehtml::borders& borders,

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -28,8 +29,17 @@ inline const std::filesystem::path kDejaVuDirectory = "/usr/share/fonts/truetype
 /// it and its fonts: the one laying its document out, then the one drawing it.
 class HtmlContainer final : public litehtml::document_container {
 public:
-    /// The texture of the picture at an absolute address, null when there is none.
-    using PictureLookup = std::function<SDL_Texture*(const std::string& url)>;
+    /// A picture to draw: its texture, and the surface it was made from.
+    struct DrawnPicture {
+        SDL_Texture* texture = nullptr;
+        SDL_Surface* surface = nullptr;
+    };
+    /// The picture at an absolute address, with nulls when there is none.
+    using PictureLookup = std::function<DrawnPicture(const std::string& url)>;
+
+    /// Tiles of a repeated picture drawn at most in one drawing; past them the rest of the
+    /// repeated pictures is left out.
+    static constexpr int kTilesPerDrawing = 20000;
 
     /// Fonts come from `fontDirectory` (the DejaVu files) through `fonts`, a library of its own
     /// when none is given; a font that cannot be opened draws no text.
@@ -55,8 +65,9 @@ public:
     [[nodiscard]] std::optional<std::string> takeClickedLink();
 
     /// Draws what the document asks for on `renderer`, offset by nothing and clipped to `clip`
-    /// (renderer pixels), with the pictures of `pictures`, until endDraw(). Each text is made a
-    /// texture once and kept for the next drawings on the same renderer.
+    /// (renderer pixels), with the pictures of `pictures`, until endDraw(). Each text, and each
+    /// sheet of a small picture repeated to a larger tile, is made a texture once and kept for the
+    /// next drawings on the same renderer.
     void beginDraw(SDL_Renderer& renderer, const SDL_Rect& clip, PictureLookup pictures = {});
     /// Ends the drawing.
     void endDraw();
@@ -123,7 +134,12 @@ private:
     /// by `extra`; false when nothing is left to draw into.
     bool applyClip(const std::optional<litehtml::position>& extra = std::nullopt);
     void fill(const litehtml::position& box, litehtml::web_color colour);
-    void drawPicture(SDL_Texture& picture, PictureSize size, const litehtml::background_paint& bg);
+    void drawPicture(const DrawnPicture& picture, const std::string& url,
+                     const litehtml::background_paint& bg);
+    /// A texture of `picture` scaled to `width`×`height` and laid `across`×`down` times, made
+    /// once; null when it cannot be made or too many are made already.
+    SDL_Texture* tileSheet(const std::string& url, SDL_Surface& picture, int width, int height,
+                           int across, int down);
 
     std::filesystem::path m_fontDirectory;
     std::shared_ptr<FontLibrary> m_fontLibrary;
@@ -133,6 +149,7 @@ private:
     litehtml::uint_ptr m_lastFont = 0;
     // Textures of m_textRenderer.
     std::map<std::pair<litehtml::uint_ptr, std::string>, SdlTexture> m_texts;
+    std::map<std::tuple<std::string, int, int, int, int>, SdlTexture> m_tileSheets;
     SDL_Renderer* m_textRenderer = nullptr;
     // Every image asked for; those whose picture is known have its size.
     std::map<std::string, std::optional<PictureSize>> m_images;
@@ -147,6 +164,7 @@ private:
     bool m_clipEmpty = false;
     std::vector<litehtml::position> m_clips;
     PictureLookup m_pictures;
+    int m_tilesLeft = 0;
 };
 
 }  // namespace bw::platform::native

@@ -216,7 +216,7 @@ void LitehtmlWebView::draw(SDL_Renderer& renderer) {
     SDL_GetRenderDrawBlendMode(&renderer, &blend);
 
     m_page->container.beginDraw(renderer, area, [this, &renderer](const std::string& url) {
-        return pictureTexture(renderer, url);
+        return picture(renderer, url);
     });
     const litehtml::position clip(area.x, area.y, area.w, area.h);
     m_page->document->draw(0, area.x, area.y, &clip);
@@ -227,10 +227,11 @@ void LitehtmlWebView::draw(SDL_Renderer& renderer) {
     SDL_SetRenderDrawBlendMode(&renderer, blend);
 }
 
-SDL_Texture* LitehtmlWebView::pictureTexture(SDL_Renderer& renderer, const std::string& url) {
+HtmlContainer::DrawnPicture LitehtmlWebView::picture(SDL_Renderer& renderer,
+                                                     const std::string& url) {
     const auto found = m_pictures.find(url);
     if (found == m_pictures.end() || !found->second.surface) {
-        return nullptr;
+        return {};
     }
     Picture& picture = found->second;
     if (!picture.texture) {
@@ -239,7 +240,7 @@ SDL_Texture* LitehtmlWebView::pictureTexture(SDL_Renderer& renderer, const std::
             SDL_SetTextureBlendMode(picture.texture.get(), SDL_BLENDMODE_BLEND);
         }
     }
-    return picture.texture.get();
+    return {picture.texture.get(), picture.surface.get()};
 }
 
 void LitehtmlWebView::releaseTextures() {

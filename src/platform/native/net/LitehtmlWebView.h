@@ -125,7 +125,8 @@ private:
     /// Why a file: address may not be fetched, when it names no regular file.
     [[nodiscard]] std::optional<std::string> notAFile(const std::string& url) const;
     [[nodiscard]] FetchLimits fetchLimits(std::size_t bytes, const std::string& protocols) const;
-    SDL_Texture* pictureTexture(SDL_Renderer& renderer, const std::string& url);
+    /// The picture of `url` with its texture on `renderer`, made on first use.
+    HtmlContainer::DrawnPicture picture(SDL_Renderer& renderer, const std::string& url);
     void cancelWork();
     void reportLocation(const std::string& url);
     [[nodiscard]] SDL_Rect box() const;

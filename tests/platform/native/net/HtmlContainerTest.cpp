@@ -5,6 +5,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 #include <litehtml/litehtml.h>
@@ -123,6 +124,57 @@ TEST(HtmlContainerTest, DrawsNoTextLargerThanAPictureMayBe) {
             }
         }
         EXPECT_EQ(yellow > 0, c.drawn) << yellow << " pixels of the text";
+    }
+}
+
+// A small picture repeated is drawn as sheets of itself: the pattern is the same as tile by tile,
+// from the picture's position, over every pixel of the box.
+TEST(HtmlContainerTest, RepeatedSmallPictureKeepsItsPattern) {
+    SdlSurface target(
+        SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888));
+    ASSERT_TRUE(target);
+    SdlRenderer renderer(SDL_CreateSoftwareRenderer(target.get()));
+    ASSERT_TRUE(renderer);
+    // Two pixels, red then blue.
+    SdlSurface picture(SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_RGBA32));
+    ASSERT_TRUE(picture);
+    auto* pixels = static_cast<Uint32*>(picture->pixels);
+    pixels[0] = SDL_MapRGBA(picture->format, 255, 0, 0, 255);
+    pixels[1] = SDL_MapRGBA(picture->format, 0, 0, 255, 255);
+    SdlTexture texture(SDL_CreateTextureFromSurface(renderer.get(), picture.get()));
+    ASSERT_TRUE(texture);
+
+    PageSource source;
+    source.url = "https://www.example.com/ad.html";
+    source.html = std::make_shared<const std::string>(
+        "<body style=\"margin:0\">"
+        "<div style=\"height:80px;background-image:url(p.png);"
+        "background-position:1px 0\"><div style=\"height:80px;background-image:url(p.png);"
+        "background-repeat:repeat-x;background-position:1px 0\"></div></div></body>");
+    source.width = kWidth;
+    source.height = kHeight;
+    source.pictures["https://www.example.com/p.png"] = PictureSize{2, 1};
+    const auto page = layOutPage(source);
+    ASSERT_TRUE(page->document) << page->error;
+    page->container.beginDraw(*renderer, SDL_Rect{0, 0, kWidth, kHeight}, [&](const std::string&) {
+        return HtmlContainer::DrawnPicture{texture.get(), picture.get()};
+    });
+    const litehtml::position clip(0, 0, kWidth, kHeight);
+    page->document->draw(0, 0, 0, &clip);
+    page->container.endDraw();
+    page->container.releaseTextures();
+
+    for (const int y : {0, 1, 40, kHeight - 1}) {
+        const auto* row = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(target->pixels) + y * target->pitch);
+        for (int x = 0; x < kWidth; ++x) {
+            Uint8 r = 0, g = 0, b = 0;
+            SDL_GetRGB(row[x], target->format, &r, &g, &b);
+            const bool red = x % 2 == 1;
+            ASSERT_EQ(std::vector<int>({r, g, b}),
+                      std::vector<int>({red ? 255 : 0, 0, red ? 0 : 255}))
+                << "at " << x << "," << y;
+        }
     }
 }
 
