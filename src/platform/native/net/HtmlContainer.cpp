@@ -152,17 +152,17 @@ litehtml::uint_ptr HtmlContainer::create_font(const litehtml::tchar_t* faceName,
                                               unsigned int decoration, litehtml::font_metrics* fm) {
     const bool bold = weight >= 600;
     const bool slanted = italic == litehtml::fontStyleItalic;
-    FontSpec spec;
-    spec.file = m_fontDirectory / fontFile(faceName ? faceName : "", bold, slanted);
+    FontChoice choice;
+    choice.file = m_fontDirectory / fontFile(faceName ? faceName : "", bold, slanted);
     // SDL_ttf measures in points at 72 dots an inch, so points are pixels here.
-    spec.points = std::max(size, 1);
+    choice.points = std::max(size, 1);
     if (decoration & litehtml::font_decoration_underline) {
-        spec.style |= TTF_STYLE_UNDERLINE;
+        choice.style |= TTF_STYLE_UNDERLINE;
     }
     if (decoration & litehtml::font_decoration_linethrough) {
-        spec.style |= TTF_STYLE_STRIKETHROUGH;
+        choice.style |= TTF_STYLE_STRIKETHROUGH;
     }
-    FontLibrary::Font font = open(spec);
+    FontLibrary::Font font = open(choice);
     if (!font) {
         return 0;
     }
@@ -179,24 +179,24 @@ litehtml::uint_ptr HtmlContainer::create_font(const litehtml::tchar_t* faceName,
     }
     const auto handle = ++m_lastFont;
     m_fonts.emplace(handle, std::move(font));
-    m_fontSpecs.emplace(handle, std::move(spec));
+    m_fontChoices.emplace(handle, std::move(choice));
     return handle;
 }
 
 void HtmlContainer::delete_font(litehtml::uint_ptr hFont) {
     std::erase_if(m_texts, [hFont](const auto& entry) { return entry.first.first == hFont; });
     m_fonts.erase(hFont);
-    m_fontSpecs.erase(hFont);
+    m_fontChoices.erase(hFont);
 }
 
 void HtmlContainer::closeFonts() {
     m_fonts.clear();
 }
 
-FontLibrary::Font HtmlContainer::open(const FontSpec& spec) {
-    FontLibrary::Font font = m_fontLibrary->open(spec.file, spec.points);
+FontLibrary::Font HtmlContainer::open(const FontChoice& choice) {
+    FontLibrary::Font font = m_fontLibrary->open(choice.file, choice.points);
     if (font) {
-        TTF_SetFontStyle(font.get(), spec.style);
+        TTF_SetFontStyle(font.get(), choice.style);
     }
     return font;
 }
@@ -205,11 +205,11 @@ TTF_Font* HtmlContainer::font(litehtml::uint_ptr handle) {
     if (const auto found = m_fonts.find(handle); found != m_fonts.end()) {
         return found->second.get();
     }
-    const auto spec = m_fontSpecs.find(handle);
-    if (spec == m_fontSpecs.end()) {
+    const auto choice = m_fontChoices.find(handle);
+    if (choice == m_fontChoices.end()) {
         return nullptr;
     }
-    FontLibrary::Font font = open(spec->second);
+    FontLibrary::Font font = open(choice->second);
     if (!font) {
         return nullptr;
     }

@@ -118,13 +118,13 @@ private:
     /// `src` resolved against `baseurl`, or against the page when that is empty.
     [[nodiscard]] std::optional<std::string> absolute(const char* src, const char* baseurl) const;
     // What a font handle stands for, so that the font can be opened again on another thread.
-    struct FontSpec {
+    struct FontChoice {
         std::filesystem::path file;
         int points = 1;
         int style = TTF_STYLE_NORMAL;
     };
 
-    [[nodiscard]] FontLibrary::Font open(const FontSpec& spec);
+    [[nodiscard]] FontLibrary::Font open(const FontChoice& choice);
     /// The font of `handle`, opened again when it was closed; null when it cannot be.
     [[nodiscard]] TTF_Font* font(litehtml::uint_ptr handle);
     /// The texture of `text` in `hFont`, made on first use; null when it cannot be made or would
@@ -143,7 +143,7 @@ private:
 
     std::filesystem::path m_fontDirectory;
     std::shared_ptr<FontLibrary> m_fontLibrary;
-    std::map<litehtml::uint_ptr, FontSpec> m_fontSpecs;
+    std::map<litehtml::uint_ptr, FontChoice> m_fontChoices;
     // The fonts open on the thread using the container now.
     std::map<litehtml::uint_ptr, FontLibrary::Font> m_fonts;
     litehtml::uint_ptr m_lastFont = 0;
