@@ -69,7 +69,10 @@ INSTANTIATE_TEST_SUITE_P(
         // hold.
         FuzzedCase{"list-marker-overflow.html", false},
         // A rule whose matching backtracks over 300 nested elements: minutes of layout.
-        FuzzedCase{"hard-rule-over-300-nested.html", true}),
+        FuzzedCase{"hard-rule-over-300-nested.html", true},
+        // Nested deep enough to overflow the stack of litehtml's node creation; it also starts the
+        // fuzzer's inputs at a size of hundreds of kilobytes.
+        FuzzedCase{"twenty-thousand-nested.html", true}),
     [](const auto& info) {
         std::string name = info.param.file;
         name = name.substr(0, name.find('.'));
