@@ -29,7 +29,10 @@ for name in "${names[@]}"; do
     # Inputs that once found a fault are kept as tests and seed the fuzzer too.
     found=
     [ -d "tests/data/fuzzed/$name" ] && found="tests/data/fuzzed/$name"
-    "build-fuzz/fuzz/fuzz_$name" -max_total_time="$seconds" -max_len=65536 -timeout=10 \
+    # The banner takes pages up to the web view's limit of 1 MB; the others' inputs are small.
+    max_len=65536
+    [ "$name" = banner ] && max_len=1048576
+    "build-fuzz/fuzz/fuzz_$name" -max_total_time="$seconds" -max_len="$max_len" -timeout=10 \
         -artifact_prefix=build-fuzz/crashes/ -print_final_stats=1 \
         "build-fuzz/corpus/$name" "fuzz/corpus/$name" ${found:+"$found"} \
         >"build-fuzz/fuzz_$name.log" 2>&1 || status=$?

@@ -33,8 +33,9 @@ inline constexpr double kBannerHeight = 80;
 /// the maker's web site (`myAdvertURL`) and hands any link followed there to the system.
 /// Frame 1 registers the per-tick handler that registers `createAd`, so that from the next tick
 /// on `createAd` makes the web view once and attaches it every tick. A location other than the
-/// page itself removes the banner (`destroyAd`, "removing advert" in the debug log) and opens
-/// that location outside the game; the next tick brings the banner back, freshly loaded. The web
+/// page itself, which only the player's click on a link makes, removes the banner (`destroyAd`,
+/// "removing advert" in the debug log) and opens that location outside the game, once; the next
+/// tick brings the banner back, freshly loaded. The web
 /// view is detached and dropped with the clip; hiding the clip leaves it shown.
 class AdvertBanner : public runtime::Clip {
 public:

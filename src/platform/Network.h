@@ -36,11 +36,13 @@ public:
     /// Starts loading the page at `url`.
     virtual void loadUrl(const std::string& url) = 0;
 
-    /// The address the view shows now (empty before the first load).
+    /// The address loaded last or the link followed last (empty before the first load); where a
+    /// redirect of the page led does not change it.
     [[nodiscard]] virtual std::string location() const = 0;
 
-    /// Sets the handler called with the new address each time the location changes, between
-    /// ticks. The handler may destroy the view.
+    /// Sets the handler called with the new address each time the location changes, which is only
+    /// when the player follows a link of the page, once per click; between ticks. The handler may
+    /// destroy the view.
     virtual void onLocationChange(std::function<void(const std::string&)> handler) = 0;
 
     /// Shows the view over the stage or takes it away.

@@ -38,6 +38,7 @@
 
 namespace bw::app {
 
+using platform::native::CurlNetwork;
 using platform::native::InputDevices;
 using platform::native::NativePlatform;
 using platform::native::SdlVideo;
@@ -184,6 +185,9 @@ int Program::show(const runtime::LayoutLibrary& layouts, const std::filesystem::
         m_errors << "bouncewick: " << fault.what() << '\n';
         return 1;
     }
+    // The web views keep textures of the window's renderer, which goes before the stage's views.
+    const std::unique_ptr<CurlNetwork, void (*)(CurlNetwork*)> releaseWebTextures(
+        &platform.network(), [](CurlNetwork* network) { network->releaseTextures(); });
     // The window as it opened, so that a size the display could not take is not kept; a mode
     // given for this run only is not remembered.
     const SDL_Point opened = window->windowedSize();

@@ -47,8 +47,8 @@ public:
     /// Where the view was last placed, nothing before the first placing.
     [[nodiscard]] const std::optional<Viewport>& viewport() const { return m_viewport; }
 
-    /// Acts as the page going to `url` by itself: sets the location and calls the handler at once.
-    /// The handler may destroy the view.
+    /// Acts as the player following a link to `url`: sets the location and calls the handler at
+    /// once. The handler may destroy the view.
     void reportLocationChange(const std::string& url);
 
     /// A reference that expires when the view is destroyed; it does not keep the view alive.

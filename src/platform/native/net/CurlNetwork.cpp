@@ -6,31 +6,35 @@
 namespace bw::platform::native {
 
 CurlNetwork::CurlNetwork(EventQueue& events, DebugLog& log, CurlNetworkSettings settings)
-    : m_events(events),
-      m_log(log),
-      m_settings(std::move(settings)),
-      m_transfers(std::make_shared<CurlTransfers>()) {}
+    : m_events(events), m_log(log), m_settings(std::move(settings)) {}
 
 std::unique_ptr<ReachabilityProbe> CurlNetwork::createProbe(const std::string& url) {
-    return std::make_unique<CurlReachabilityProbe>(url, m_events, m_transfers,
+    return std::make_unique<CurlReachabilityProbe>(url, m_events, m_services.transfers,
                                                    m_settings.probeTimeout);
 }
 
 std::unique_ptr<WebView> CurlNetwork::createWebView() {
     std::erase_if(m_webViews, [](const auto& view) { return view.expired(); });
-    auto view = std::make_unique<LitehtmlWebView>(m_events, m_log, m_transfers, m_settings.webView,
+    auto view = std::make_unique<LitehtmlWebView>(m_events, m_log, m_services, m_settings.webView,
                                                   m_settings.fontDirectory);
     m_webViews.push_back(view->handle());
     return view;
 }
 
 void CurlNetwork::poll() {
-    m_transfers->poll();
+    m_services.transfers->poll();
+    m_services.worker->poll();
 }
 
 void CurlNetwork::draw(SDL_Renderer& renderer) {
     for (auto* view : liveWebViews()) {
         view->draw(renderer);
+    }
+}
+
+void CurlNetwork::releaseTextures() {
+    for (auto* view : liveWebViews()) {
+        view->releaseTextures();
     }
 }
 

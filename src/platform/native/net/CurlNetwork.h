@@ -25,7 +25,9 @@ struct CurlNetworkSettings {
 };
 
 /// The network of the machine: probes and web views whose transfers libcurl runs between ticks,
-/// when the window calls poll(). The window also draws the web views and offers them clicks.
+/// when the window calls poll(), and whose pages are laid out and pictures decoded on one worker
+/// thread, their results taken in by the same poll(). The window also draws the web views and
+/// offers them clicks.
 class CurlNetwork final : public Network {
 public:
     /// A network posting its results to `events` and its failures to `log`; both must outlive
@@ -38,13 +40,18 @@ public:
     /// A detached, empty LitehtmlWebView.
     std::unique_ptr<WebView> createWebView() override;
 
-    /// Moves every transfer on without waiting and posts the results that are in; to be called
-    /// between ticks, before the stage delivers its events.
+    /// Moves every transfer on without waiting, takes in the pages laid out and the pictures
+    /// decoded, and posts the results that are in; to be called between ticks, before the stage
+    /// delivers its events.
     void poll();
 
     /// Draws the attached web views, oldest first, on `renderer` set to stage coordinates; to be
     /// called after the stage is drawn.
     void draw(SDL_Renderer& renderer);
+
+    /// Destroys the textures the web views made on the renderer they were drawn on; to be called
+    /// before that renderer goes.
+    void releaseTextures();
 
     /// Offers a click at a stage point to the attached web views, newest first: whether one took
     /// it (the stage should then not hear it).
@@ -58,7 +65,7 @@ private:
     EventQueue& m_events;
     DebugLog& m_log;
     CurlNetworkSettings m_settings;
-    std::shared_ptr<CurlTransfers> m_transfers;
+    WebViewServices m_services;
     std::vector<std::weak_ptr<LitehtmlWebView>> m_webViews;
 };
 

@@ -90,15 +90,13 @@ SDL_Rect toRect(const litehtml::position& box) {
 
 }  // namespace
 
-HtmlContainer::HtmlContainer(std::filesystem::path fontDirectory)
-    : m_fontDirectory(std::move(fontDirectory)), m_ttfStarted(TTF_Init() == 0) {}
+HtmlContainer::HtmlContainer(std::filesystem::path fontDirectory,
+                             std::shared_ptr<FontLibrary> fonts)
+    : m_fontDirectory(std::move(fontDirectory)),
+      m_fontLibrary(fonts ? std::move(fonts) : std::make_shared<FontLibrary>()) {}
 
 HtmlContainer::~HtmlContainer() {
-    m_texts.clear();
-    m_fonts.clear();
-    if (m_ttfStarted) {
-        TTF_Quit();
-    }
+    releaseTextures();
 }
 
 void HtmlContainer::setPageUrl(const std::string& url) {
@@ -115,59 +113,59 @@ std::vector<std::string> HtmlContainer::takeImageRequests() {
     return std::exchange(m_imageRequests, {});
 }
 
-void HtmlContainer::setImage(const std::string& url, SdlSurface picture) {
-    auto& image = m_images[url];
-    image.settled = true;
-    image.picture = std::move(picture);
-}
-
-void HtmlContainer::clear() {
-    m_images.clear();
-    m_imageRequests.clear();
-    m_texts.clear();
-    m_clickedLink.reset();
+void HtmlContainer::setImageSize(const std::string& url, PictureSize size) {
+    m_images[url] = size;
 }
 
 std::optional<std::string> HtmlContainer::takeClickedLink() {
     return std::exchange(m_clickedLink, std::nullopt);
 }
 
-void HtmlContainer::beginDraw(SDL_Renderer& renderer, const SDL_Rect& clip) {
+void HtmlContainer::beginDraw(SDL_Renderer& renderer, const SDL_Rect& clip,
+                              PictureLookup pictures) {
+    if (m_textRenderer != &renderer) {
+        releaseTextures();
+        m_textRenderer = &renderer;
+    }
     m_renderer = &renderer;
+    m_pictures = std::move(pictures);
+    m_tilesLeft = kTilesPerDrawing;
     m_drawClip = clip;
     m_clips.clear();
     applyClip();
 }
 
 void HtmlContainer::endDraw() {
-    m_frameTextures.clear();
     m_clips.clear();
+    m_pictures = nullptr;
     m_renderer = nullptr;
+}
+
+void HtmlContainer::releaseTextures() {
+    m_texts.clear();
+    m_tileSheets.clear();
+    m_textRenderer = nullptr;
 }
 
 litehtml::uint_ptr HtmlContainer::create_font(const litehtml::tchar_t* faceName, int size,
                                               int weight, litehtml::font_style italic,
                                               unsigned int decoration, litehtml::font_metrics* fm) {
-    if (!m_ttfStarted) {
-        return 0;
-    }
     const bool bold = weight >= 600;
     const bool slanted = italic == litehtml::fontStyleItalic;
-    const int pixels = std::max(size, 1);
+    FontChoice choice;
+    choice.file = m_fontDirectory / fontFile(faceName ? faceName : "", bold, slanted);
     // SDL_ttf measures in points at 72 dots an inch, so points are pixels here.
-    TtfFont font(TTF_OpenFont(
-        (m_fontDirectory / fontFile(faceName ? faceName : "", bold, slanted)).c_str(), pixels));
+    choice.points = std::max(size, 1);
+    if (decoration & litehtml::font_decoration_underline) {
+        choice.style |= TTF_STYLE_UNDERLINE;
+    }
+    if (decoration & litehtml::font_decoration_linethrough) {
+        choice.style |= TTF_STYLE_STRIKETHROUGH;
+    }
+    FontLibrary::Font font = open(choice);
     if (!font) {
         return 0;
     }
-    int style = TTF_STYLE_NORMAL;
-    if (decoration & litehtml::font_decoration_underline) {
-        style |= TTF_STYLE_UNDERLINE;
-    }
-    if (decoration & litehtml::font_decoration_linethrough) {
-        style |= TTF_STYLE_STRIKETHROUGH;
-    }
-    TTF_SetFontStyle(font.get(), style);
     if (fm) {
         fm->ascent = TTF_FontAscent(font.get());
         fm->descent = -TTF_FontDescent(font.get());
@@ -181,17 +179,41 @@ litehtml::uint_ptr HtmlContainer::create_font(const litehtml::tchar_t* faceName,
     }
     const auto handle = ++m_lastFont;
     m_fonts.emplace(handle, std::move(font));
+    m_fontChoices.emplace(handle, std::move(choice));
     return handle;
 }
 
 void HtmlContainer::delete_font(litehtml::uint_ptr hFont) {
     std::erase_if(m_texts, [hFont](const auto& entry) { return entry.first.first == hFont; });
     m_fonts.erase(hFont);
+    m_fontChoices.erase(hFont);
 }
 
-TTF_Font* HtmlContainer::font(litehtml::uint_ptr handle) const {
-    const auto found = m_fonts.find(handle);
-    return found == m_fonts.end() ? nullptr : found->second.get();
+void HtmlContainer::closeFonts() {
+    m_fonts.clear();
+}
+
+FontLibrary::Font HtmlContainer::open(const FontChoice& choice) {
+    FontLibrary::Font font = m_fontLibrary->open(choice.file, choice.points);
+    if (font) {
+        TTF_SetFontStyle(font.get(), choice.style);
+    }
+    return font;
+}
+
+TTF_Font* HtmlContainer::font(litehtml::uint_ptr handle) {
+    if (const auto found = m_fonts.find(handle); found != m_fonts.end()) {
+        return found->second.get();
+    }
+    const auto choice = m_fontChoices.find(handle);
+    if (choice == m_fontChoices.end()) {
+        return nullptr;
+    }
+    FontLibrary::Font font = open(choice->second);
+    if (!font) {
+        return nullptr;
+    }
+    return m_fonts.emplace(handle, std::move(font)).first->second.get();
 }
 
 int HtmlContainer::text_width(const litehtml::tchar_t* text, litehtml::uint_ptr hFont) {
@@ -211,22 +233,43 @@ void HtmlContainer::draw_text(litehtml::uint_ptr, const litehtml::tchar_t* text,
     if (!m_renderer || m_clipEmpty || !ttf || !text || *text == '\0') {
         return;
     }
-    auto& surface = m_texts[{hFont, text}];
-    if (!surface) {
-        // White, so that one rasterised text serves every colour through colour modulation.
-        surface.reset(TTF_RenderUTF8_Blended(ttf, text, SDL_Color{255, 255, 255, 255}));
-        if (!surface) {
-            return;
-        }
-    }
-    SDL_Texture* texture = frameTexture(*surface);
+    SDL_Texture* texture = textTexture(hFont, *ttf, text);
     if (!texture) {
         return;
     }
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
     SDL_SetTextureColorMod(texture, color.red, color.green, color.blue);
     SDL_SetTextureAlphaMod(texture, color.alpha);
-    const SDL_Rect target{pos.x, pos.y, surface->w, surface->h};
+    const SDL_Rect target{pos.x, pos.y, width, height};
     SDL_RenderCopy(m_renderer, texture, nullptr, &target);
+}
+
+SDL_Texture* HtmlContainer::textTexture(litehtml::uint_ptr hFont, TTF_Font& ttf, const char* text) {
+    // A text tried once is not tried again: one too large or that failed stays undrawn.
+    const auto [entry, fresh] = m_texts.try_emplace({hFont, text});
+    auto& texture = entry->second;
+    if (!fresh) {
+        return texture.get();
+    }
+    // A word of a megabyte, or a letter of a huge font, would take gigabytes to rasterise.
+    int width = 0;
+    int height = 0;
+    if (TTF_SizeUTF8(&ttf, text, &width, &height) != 0 || width > kMaxPictureSide ||
+        height > kMaxPictureSide) {
+        return nullptr;
+    }
+    // White, so that one rasterised text serves every colour through colour modulation.
+    const SdlSurface surface(TTF_RenderUTF8_Blended(&ttf, text, SDL_Color{255, 255, 255, 255}));
+    if (!surface) {
+        return nullptr;
+    }
+    texture.reset(SDL_CreateTextureFromSurface(m_renderer, surface.get()));
+    if (texture) {
+        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    }
+    return texture.get();
 }
 
 int HtmlContainer::pt_to_px(int pt) const {
@@ -281,9 +324,9 @@ void HtmlContainer::get_image_size(const litehtml::tchar_t* src, const litehtml:
         return;
     }
     const auto found = m_images.find(*url);
-    if (found != m_images.end() && found->second.picture) {
-        sz.width = found->second.picture->w;
-        sz.height = found->second.picture->h;
+    if (found != m_images.end() && found->second) {
+        sz.width = found->second->width;
+        sz.height = found->second->height;
     }
 }
 
@@ -300,25 +343,37 @@ void HtmlContainer::draw_background(litehtml::uint_ptr, const litehtml::backgrou
         return;
     }
     const auto found = m_images.find(*url);
-    if (found != m_images.end() && found->second.picture && applyClip(bg.clip_box)) {
-        drawPicture(*found->second.picture, bg);
+    const DrawnPicture picture =
+        found != m_images.end() && found->second && m_pictures ? m_pictures(*url) : DrawnPicture{};
+    if (picture.texture && picture.surface && applyClip(bg.clip_box)) {
+        drawPicture(picture, *url, bg);
     }
     applyClip();
 }
 
-void HtmlContainer::drawPicture(SDL_Surface& picture, const litehtml::background_paint& bg) {
-    SDL_Texture* texture = frameTexture(picture);
-    if (!texture) {
-        return;
-    }
-    const int width = bg.image_size.width > 0 ? bg.image_size.width : picture.w;
-    const int height = bg.image_size.height > 0 ? bg.image_size.height : picture.h;
+void HtmlContainer::drawPicture(const DrawnPicture& picture, const std::string& url,
+                                const litehtml::background_paint& bg) {
+    int width = bg.image_size.width > 0 ? bg.image_size.width : picture.surface->w;
+    int height = bg.image_size.height > 0 ? bg.image_size.height : picture.surface->h;
     const bool acrossX = bg.repeat == litehtml::background_repeat_repeat ||
                          bg.repeat == litehtml::background_repeat_repeat_x;
     const bool acrossY = bg.repeat == litehtml::background_repeat_repeat ||
                          bg.repeat == litehtml::background_repeat_repeat_y;
     if (width <= 0 || height <= 0) {
         return;
+    }
+    // A small picture repeated is drawn as a sheet of it: a pixel repeated over the strip would
+    // otherwise be 38,400 copies, for every element that has it.
+    constexpr int kSheetSide = 256;
+    const int across = acrossX && width < kSheetSide ? (kSheetSide + width - 1) / width : 1;
+    const int down = acrossY && height < kSheetSide ? (kSheetSide + height - 1) / height : 1;
+    SDL_Texture* texture = picture.texture;
+    if (across > 1 || down > 1) {
+        if (SDL_Texture* sheet = tileSheet(url, *picture.surface, width, height, across, down)) {
+            texture = sheet;
+            width *= across;
+            height *= down;
+        }
     }
     // Tiles are laid from the picture's position in steps of its size, but only over what the clip
     // lets through: a page may place a picture of a pixel far away.
@@ -336,13 +391,45 @@ void HtmlContainer::drawPicture(SDL_Surface& picture, const litehtml::background
     const auto [startX, endX] = tiles(bg.position_x, area.x, area.w, width, acrossX);
     const auto [startY, endY] = tiles(bg.position_y, area.y, area.h, height, acrossY);
     for (long long y = startY; y < endY; y += height) {
-        for (long long x = startX; x < endX; x += width) {
+        for (long long x = startX; x < endX && m_tilesLeft > 0; x += width) {
             if (const auto tile = fitted(x, y, width, height)) {
                 const SDL_Rect target = toRect(*tile);
                 SDL_RenderCopy(m_renderer, texture, nullptr, &target);
+                --m_tilesLeft;
             }
         }
     }
+}
+
+SDL_Texture* HtmlContainer::tileSheet(const std::string& url, SDL_Surface& picture, int width,
+                                      int height, int across, int down) {
+    // Each sheet is a megabyte at most; a page that asks for ever more sizes gets plain tiles.
+    constexpr std::size_t kMostSheets = 32;
+    const auto key = std::tuple(url, width, height, across, down);
+    if (const auto found = m_tileSheets.find(key); found != m_tileSheets.end()) {
+        return found->second.get();
+    }
+    if (m_tileSheets.size() >= kMostSheets) {
+        return nullptr;
+    }
+    auto& texture = m_tileSheets[key];
+    const SdlSurface sheet(SDL_CreateRGBSurfaceWithFormat(0, width * across, height * down, 32,
+                                                          SDL_PIXELFORMAT_RGBA32));
+    if (!sheet) {
+        return nullptr;
+    }
+    SDL_SetSurfaceBlendMode(&picture, SDL_BLENDMODE_NONE);
+    for (int row = 0; row < down; ++row) {
+        for (int column = 0; column < across; ++column) {
+            SDL_Rect target{column * width, row * height, width, height};
+            SDL_BlitScaled(&picture, nullptr, sheet.get(), &target);
+        }
+    }
+    texture.reset(SDL_CreateTextureFromSurface(m_renderer, sheet.get()));
+    if (texture) {
+        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    }
+    return texture.get();
 }
 
 void HtmlContainer::draw_borders(litehtml::uint_ptr, const litehtml::borders& borders,
@@ -457,16 +544,6 @@ void HtmlContainer::get_media_features(litehtml::media_features& media) const {
 void HtmlContainer::get_language(litehtml::tstring& language, litehtml::tstring& culture) const {
     language = "en";
     culture.clear();
-}
-
-SDL_Texture* HtmlContainer::frameTexture(SDL_Surface& surface) {
-    SdlTexture texture(SDL_CreateTextureFromSurface(m_renderer, &surface));
-    if (!texture) {
-        return nullptr;
-    }
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    m_frameTextures.push_back(std::move(texture));
-    return m_frameTextures.back().get();
 }
 
 bool HtmlContainer::applyClip(const std::optional<litehtml::position>& extra) {

@@ -2,16 +2,20 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include <SDL.h>
 #include <litehtml/litehtml.h>
 
+#include "platform/native/net/FontLibrary.h"
+#include "platform/native/net/Pictures.h"
 #include "platform/native/sdl/SdlHandles.h"
 
 namespace bw::platform::native {
@@ -20,15 +24,31 @@ namespace bw::platform::native {
 inline const std::filesystem::path kDejaVuDirectory = "/usr/share/fonts/truetype/dejavu";
 
 /// Lays out and draws litehtml documents with SDL: text with SDL2_ttf in the DejaVu fonts, images
-/// as SDL surfaces decoded by the owner. It fetches nothing itself: it collects the addresses of
-/// the images a document asks for and of the link clicked, for its owner to act on.
+/// as textures the owner keeps. It fetches nothing itself: it collects the addresses of the images
+/// a document asks for and of the link clicked, for its owner to act on. One thread at a time uses
+/// it and its fonts: the one laying its document out, then the one drawing it.
 class HtmlContainer final : public litehtml::document_container {
 public:
-    /// Fonts come from `fontDirectory` (the DejaVu files); a font that cannot be opened draws no
-    /// text.
-    explicit HtmlContainer(std::filesystem::path fontDirectory = kDejaVuDirectory);
+    /// A picture to draw: its texture, and the surface it was made from.
+    struct DrawnPicture {
+        SDL_Texture* texture = nullptr;
+        SDL_Surface* surface = nullptr;
+    };
+    /// The picture at an absolute address, with nulls when there is none.
+    using PictureLookup = std::function<DrawnPicture(const std::string& url)>;
+
+    /// Tiles of a repeated picture drawn at most in one drawing; past them the rest of the
+    /// repeated pictures is left out.
+    static constexpr int kTilesPerDrawing = 20000;
+
+    /// Fonts come from `fontDirectory` (the DejaVu files) through `fonts`, a library of its own
+    /// when none is given; a font that cannot be opened draws no text.
+    explicit HtmlContainer(std::filesystem::path fontDirectory = kDejaVuDirectory,
+                           std::shared_ptr<FontLibrary> fonts = nullptr);
     HtmlContainer(const HtmlContainer&) = delete;
     HtmlContainer& operator=(const HtmlContainer&) = delete;
+    /// The textures of the texts must have been released (releaseTextures()) while their renderer
+    /// lived.
     ~HtmlContainer();
 
     /// The address that relative addresses of the document are resolved against.
@@ -38,19 +58,24 @@ public:
 
     /// The absolute addresses of the images asked for since the last take, each once.
     [[nodiscard]] std::vector<std::string> takeImageRequests();
-    /// Gives the image asked for at `url` its picture, or none when it could not be had.
-    void setImage(const std::string& url, SdlSurface picture);
-    /// Forgets every image and every text drawn, for the next document.
-    void clear();
+    /// Gives the image at `url` the size of its picture, for laying the document out.
+    void setImageSize(const std::string& url, PictureSize size);
 
     /// The absolute address of the link clicked since the last take, if any.
     [[nodiscard]] std::optional<std::string> takeClickedLink();
 
     /// Draws what the document asks for on `renderer`, offset by nothing and clipped to `clip`
-    /// (renderer pixels), until endDraw().
-    void beginDraw(SDL_Renderer& renderer, const SDL_Rect& clip);
-    /// Releases the textures of this drawing.
+    /// (renderer pixels), with the pictures of `pictures`, until endDraw(). Each text, and each
+    /// sheet of a small picture repeated to a larger tile, is made a texture once and kept for the
+    /// next drawings on the same renderer.
+    void beginDraw(SDL_Renderer& renderer, const SDL_Rect& clip, PictureLookup pictures = {});
+    /// Ends the drawing.
     void endDraw();
+    /// Destroys the textures of the texts drawn, for a renderer about to go.
+    void releaseTextures();
+    /// Closes every font, for a container about to be handed to another thread: there each font
+    /// opens again when it is first needed, so that no font is used by two threads.
+    void closeFonts();
 
     litehtml::uint_ptr create_font(const litehtml::tchar_t* faceName, int size, int weight,
                                    litehtml::font_style italic, unsigned int decoration,
@@ -90,28 +115,44 @@ public:
     void get_language(litehtml::tstring& language, litehtml::tstring& culture) const override;
 
 private:
-    struct Image {
-        bool settled = false;
-        SdlSurface picture;
-    };
-
     /// `src` resolved against `baseurl`, or against the page when that is empty.
     [[nodiscard]] std::optional<std::string> absolute(const char* src, const char* baseurl) const;
-    [[nodiscard]] TTF_Font* font(litehtml::uint_ptr handle) const;
-    /// A texture of `surface` living until endDraw(); null when it cannot be made.
-    SDL_Texture* frameTexture(SDL_Surface& surface);
+    // What a font handle stands for, so that the font can be opened again on another thread.
+    struct FontChoice {
+        std::filesystem::path file;
+        int points = 1;
+        int style = TTF_STYLE_NORMAL;
+    };
+
+    [[nodiscard]] FontLibrary::Font open(const FontChoice& choice);
+    /// The font of `handle`, opened again when it was closed; null when it cannot be.
+    [[nodiscard]] TTF_Font* font(litehtml::uint_ptr handle);
+    /// The texture of `text` in `hFont`, made on first use; null when it cannot be made or would
+    /// be larger than a picture may be.
+    SDL_Texture* textTexture(litehtml::uint_ptr hFont, TTF_Font& ttf, const char* text);
     /// Sets the renderer's clip to the drawing's clip narrowed by every clip litehtml pushed and
     /// by `extra`; false when nothing is left to draw into.
     bool applyClip(const std::optional<litehtml::position>& extra = std::nullopt);
     void fill(const litehtml::position& box, litehtml::web_color colour);
-    void drawPicture(SDL_Surface& picture, const litehtml::background_paint& bg);
+    void drawPicture(const DrawnPicture& picture, const std::string& url,
+                     const litehtml::background_paint& bg);
+    /// A texture of `picture` scaled to `width`×`height` and laid `across`×`down` times, made
+    /// once; null when it cannot be made or too many are made already.
+    SDL_Texture* tileSheet(const std::string& url, SDL_Surface& picture, int width, int height,
+                           int across, int down);
 
     std::filesystem::path m_fontDirectory;
-    bool m_ttfStarted = false;
-    std::map<litehtml::uint_ptr, TtfFont> m_fonts;
+    std::shared_ptr<FontLibrary> m_fontLibrary;
+    std::map<litehtml::uint_ptr, FontChoice> m_fontChoices;
+    // The fonts open on the thread using the container now.
+    std::map<litehtml::uint_ptr, FontLibrary::Font> m_fonts;
     litehtml::uint_ptr m_lastFont = 0;
-    std::map<std::pair<litehtml::uint_ptr, std::string>, SdlSurface> m_texts;
-    std::map<std::string, Image> m_images;
+    // Textures of m_textRenderer.
+    std::map<std::pair<litehtml::uint_ptr, std::string>, SdlTexture> m_texts;
+    std::map<std::tuple<std::string, int, int, int, int>, SdlTexture> m_tileSheets;
+    SDL_Renderer* m_textRenderer = nullptr;
+    // Every image asked for; those whose picture is known have its size.
+    std::map<std::string, std::optional<PictureSize>> m_images;
     std::vector<std::string> m_imageRequests;
     std::string m_pageUrl;
     std::string m_baseUrl;
@@ -122,7 +163,8 @@ private:
     SDL_Rect m_drawClip{};
     bool m_clipEmpty = false;
     std::vector<litehtml::position> m_clips;
-    std::vector<SdlTexture> m_frameTextures;
+    PictureLookup m_pictures;
+    int m_tilesLeft = 0;
 };
 
 }  // namespace bw::platform::native

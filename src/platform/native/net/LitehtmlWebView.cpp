@@ -1,30 +1,25 @@
 #include "platform/native/net/LitehtmlWebView.h"
 
 #include <cmath>
+#include <system_error>
 #include <utility>
 
-#include <SDL_image.h>
-
-#include "platform/native/net/MasterStyle.h"
 #include "platform/native/net/Urls.h"
 
 namespace bw::platform::native {
 
-LitehtmlWebView::LitehtmlWebView(EventQueue& events, DebugLog& log,
-                                 std::shared_ptr<CurlTransfers> transfers, WebViewLimits limits,
-                                 std::filesystem::path fontDirectory)
+LitehtmlWebView::LitehtmlWebView(EventQueue& events, DebugLog& log, WebViewServices services,
+                                 WebViewLimits limits, std::filesystem::path fontDirectory)
     : m_events(events),
       m_log(log),
-      m_transfers(std::move(transfers)),
+      m_services(std::move(services)),
       m_limits(limits),
-      m_container(std::move(fontDirectory)),
+      m_fontDirectory(std::move(fontDirectory)),
       m_state(std::make_shared<State>()),
-      m_handle(this, [](LitehtmlWebView*) {}) {
-    m_context.load_master_stylesheet(masterStyleSheet());
-}
+      m_handle(this, [](LitehtmlWebView*) {}) {}
 
 LitehtmlWebView::~LitehtmlWebView() {
-    cancelFetches();
+    cancelWork();
 }
 
 void LitehtmlWebView::setViewport(double x, double y, double width, double height) {
@@ -34,7 +29,7 @@ void LitehtmlWebView::setViewport(double x, double y, double width, double heigh
     m_width = width;
     m_height = height;
     if (widthChanged) {
-        layout();
+        layOut();
     }
 }
 
@@ -48,98 +43,169 @@ void LitehtmlWebView::onLocationChange(std::function<void(const std::string&)> h
 }
 
 void LitehtmlWebView::fetchPage(const std::string& url, const std::string& protocols) {
-    cancelFetches();
-    m_document.reset();
-    m_container.clear();
-    FetchLimits limits;
-    limits.maxBytes = m_limits.pageBytes;
-    limits.timeout = m_limits.timeout;
-    limits.maxRedirects = m_limits.redirects;
-    limits.protocols = protocols;
-    m_page = m_transfers->start(
-        url, limits, [this, url](FetchResult result) { pageArrived(url, std::move(result)); });
+    cancelWork();
+    m_html.reset();
+    m_page.reset();
+    m_pictures.clear();
+    if (const auto refused = notAFile(url)) {
+        m_log.write("web view: cannot load " + url + ": " + *refused);
+        return;
+    }
+    m_fetch = m_services.transfers->start(
+        url, fetchLimits(m_limits.pageBytes, protocols),
+        [this, url](FetchResult result) { pageArrived(url, std::move(result)); });
 }
 
 void LitehtmlWebView::pageArrived(const std::string& url, FetchResult result) {
-    m_page = 0;
+    m_fetch = 0;
     if (!result.ok) {
         m_log.write("web view: cannot load " + url + ": " + result.error);
         return;
     }
+    // What a redirect lands on is the page itself: its pictures and links are found beside it,
+    // but the location stays what was loaded.
     m_pageUrl = result.redirects > 0 && !result.finalUrl.empty() ? result.finalUrl : url;
-    if (m_pageUrl != url) {
-        m_location = m_pageUrl;
-        reportLocation(m_pageUrl);
-    }
-    m_container.setPageUrl(m_pageUrl);
-    m_document = litehtml::document::createFromUTF8(result.body.c_str(), &m_container, &m_context);
-    if (!m_document) {
-        m_log.write("web view: cannot read the page " + url);
-        return;
-    }
-    layout();
-    fetchImages();
+    m_html = std::make_shared<const std::string>(std::move(result.body));
+    layOut();
 }
 
-void LitehtmlWebView::fetchImages() {
+void LitehtmlWebView::layOut() {
+    if (!m_html) {
+        return;
+    }
+    // A layout still to come is out of date now; the page shown stays until the new one is in.
+    m_services.worker->cancel(m_layout);
+    PageSource source;
+    source.html = m_html;
+    source.url = m_pageUrl;
+    const SDL_Rect area = box();
+    source.width = area.w;
+    source.height = area.h;
+    for (const auto& [url, picture] : m_pictures) {
+        if (picture.surface) {
+            source.pictures[url] = PictureSize{picture.surface->w, picture.surface->h};
+        }
+    }
+    source.fontDirectory = m_fontDirectory;
+    source.fonts = m_services.fonts;
+    source.bounds = m_limits.page;
+    m_layout = m_services.worker->start<LaidOutPage>(
+        [source = std::move(source)] { return layOutPage(source); },
+        [this](std::shared_ptr<LaidOutPage> page) { laidOut(std::move(page)); });
+}
+
+void LitehtmlWebView::laidOut(std::shared_ptr<LaidOutPage> page) {
+    m_layout = 0;
+    if (!page || !page->document) {
+        m_log.write("web view: " + m_pageUrl + ": " +
+                    (page ? page->error : std::string("cannot lay out the page")));
+        m_html.reset();
+        m_page.reset();
+        return;
+    }
+    m_page = std::move(page);
+    fetchImages(m_page->imageRequests);
+}
+
+void LitehtmlWebView::fetchImages(const std::vector<std::string>& urls) {
     // Pictures of a web page come from the web; only a page of this machine shows its files.
     const std::string protocols = urlScheme(m_pageUrl) == "file" ? "http,https,file" : "http,https";
-    for (const auto& url : m_container.takeImageRequests()) {
-        FetchLimits limits;
-        limits.maxBytes = m_limits.imageBytes;
-        limits.timeout = m_limits.timeout;
-        limits.maxRedirects = m_limits.redirects;
-        limits.protocols = protocols;
+    for (const auto& url : urls) {
+        if (!m_pictures.try_emplace(url).second) {
+            continue;
+        }
+        if (const auto refused = notAFile(url)) {
+            m_log.write("web view: cannot load the picture " + url + ": " + *refused);
+            continue;
+        }
         // The id is known only once start() returns, so the handler reads it from a shared cell.
         auto id = std::make_shared<CurlTransfers::Id>(0);
-        *id = m_transfers->start(url, limits, [this, id, url](FetchResult result) {
-            imageArrived(*id, url, std::move(result));
-        });
-        m_images.insert(*id);
+        *id = m_services.transfers->start(
+            url, fetchLimits(m_limits.imageBytes, protocols),
+            [this, id, url](FetchResult result) { imageArrived(*id, url, std::move(result)); });
+        m_imageFetches.insert(*id);
     }
 }
 
 void LitehtmlWebView::imageArrived(CurlTransfers::Id id, const std::string& url,
                                    FetchResult result) {
-    m_images.erase(id);
-    SdlSurface picture;
-    if (result.ok) {
-        SDL_RWops* bytes =
-            SDL_RWFromConstMem(result.body.data(), static_cast<int>(result.body.size()));
-        picture.reset(bytes ? IMG_Load_RW(bytes, 1) : nullptr);
-        if (!picture) {
-            result.error = std::string("not a picture (") + IMG_GetError() + ")";
-        }
-    }
-    if (!picture) {
+    m_imageFetches.erase(id);
+    if (!result.ok) {
         m_log.write("web view: cannot load the picture " + url + ": " + result.error);
-    }
-    m_container.setImage(url, std::move(picture));
-    layout();
-}
-
-void LitehtmlWebView::cancelFetches() {
-    m_transfers->cancel(m_page);
-    m_page = 0;
-    for (const auto id : m_images) {
-        m_transfers->cancel(id);
-    }
-    m_images.clear();
-}
-
-void LitehtmlWebView::layout() {
-    if (!m_document) {
         return;
     }
-    const SDL_Rect area = box();
-    m_container.setClientSize(area.w, area.h);
-    m_document->render(area.w);
+    auto bytes = std::make_shared<const std::string>(std::move(result.body));
+    auto decodeId = std::make_shared<PageWorker::Id>(0);
+    *decodeId = m_services.worker->start<DecodedPicture>(
+        [bytes, side = m_limits.pictureSide] {
+            return std::make_shared<DecodedPicture>(decodePicture(*bytes, side));
+        },
+        [this, decodeId, url](std::shared_ptr<DecodedPicture> picture) {
+            decoded(*decodeId, url, std::move(picture));
+        });
+    m_decodes.insert(*decodeId);
+}
+
+void LitehtmlWebView::decoded(PageWorker::Id id, const std::string& url,
+                              std::shared_ptr<DecodedPicture> picture) {
+    m_decodes.erase(id);
+    if (!picture || !picture->surface) {
+        m_log.write("web view: cannot load the picture " + url + ": " +
+                    (picture ? picture->error : std::string("cannot be decoded")));
+        return;
+    }
+    m_pictures[url].surface = std::move(picture->surface);
+    layOut();
+}
+
+std::optional<std::string> LitehtmlWebView::notAFile(const std::string& url) const {
+    const auto path = fileUrlPath(url);
+    if (!path) {
+        return std::nullopt;
+    }
+    // Reading a FIFO or a device would wait for a writer or never end.
+    std::error_code error;
+    const auto status = std::filesystem::status(*path, error);
+    if (status.type() == std::filesystem::file_type::not_found ||
+        std::filesystem::is_regular_file(status)) {
+        // A missing file is libcurl's to report.
+        return std::nullopt;
+    }
+    return "not a regular file";
+}
+
+FetchLimits LitehtmlWebView::fetchLimits(std::size_t bytes, const std::string& protocols) const {
+    FetchLimits limits;
+    limits.maxBytes = bytes;
+    limits.timeout = m_limits.timeout;
+    limits.maxRedirects = m_limits.redirects;
+    limits.protocols = protocols;
+    return limits;
+}
+
+void LitehtmlWebView::cancelWork() {
+    m_services.transfers->cancel(m_fetch);
+    m_fetch = 0;
+    for (const auto id : m_imageFetches) {
+        m_services.transfers->cancel(id);
+    }
+    m_imageFetches.clear();
+    m_services.worker->cancel(m_layout);
+    m_layout = 0;
+    for (const auto id : m_decodes) {
+        m_services.worker->cancel(id);
+    }
+    m_decodes.clear();
 }
 
 void LitehtmlWebView::draw(SDL_Renderer& renderer) {
     const SDL_Rect area = box();
-    if (!m_attached || !m_document || area.w <= 0 || area.h <= 0) {
+    if (!m_attached || !hasPage() || area.w <= 0 || area.h <= 0) {
         return;
+    }
+    if (m_textureRenderer != &renderer) {
+        releaseTextures();
+        m_textureRenderer = &renderer;
     }
     const bool clipped = SDL_RenderIsClipEnabled(&renderer) == SDL_TRUE;
     SDL_Rect oldClip{};
@@ -149,14 +215,42 @@ void LitehtmlWebView::draw(SDL_Renderer& renderer) {
     SDL_BlendMode blend = SDL_BLENDMODE_NONE;
     SDL_GetRenderDrawBlendMode(&renderer, &blend);
 
-    m_container.beginDraw(renderer, area);
+    m_page->container.beginDraw(renderer, area, [this, &renderer](const std::string& url) {
+        return picture(renderer, url);
+    });
     const litehtml::position clip(area.x, area.y, area.w, area.h);
-    m_document->draw(0, area.x, area.y, &clip);
-    m_container.endDraw();
+    m_page->document->draw(0, area.x, area.y, &clip);
+    m_page->container.endDraw();
 
     SDL_RenderSetClipRect(&renderer, clipped ? &oldClip : nullptr);
     SDL_SetRenderDrawColor(&renderer, red, green, blue, alpha);
     SDL_SetRenderDrawBlendMode(&renderer, blend);
+}
+
+HtmlContainer::DrawnPicture LitehtmlWebView::picture(SDL_Renderer& renderer,
+                                                     const std::string& url) {
+    const auto found = m_pictures.find(url);
+    if (found == m_pictures.end() || !found->second.surface) {
+        return {};
+    }
+    Picture& picture = found->second;
+    if (!picture.texture) {
+        picture.texture.reset(SDL_CreateTextureFromSurface(&renderer, picture.surface.get()));
+        if (picture.texture) {
+            SDL_SetTextureBlendMode(picture.texture.get(), SDL_BLENDMODE_BLEND);
+        }
+    }
+    return {picture.texture.get(), picture.surface.get()};
+}
+
+void LitehtmlWebView::releaseTextures() {
+    for (auto& [url, picture] : m_pictures) {
+        picture.texture.reset();
+    }
+    if (m_page) {
+        m_page->container.releaseTextures();
+    }
+    m_textureRenderer = nullptr;
 }
 
 bool LitehtmlWebView::click(double stageX, double stageY) {
@@ -166,17 +260,17 @@ bool LitehtmlWebView::click(double stageX, double stageY) {
     if (!m_attached || !SDL_PointInRect(&point, &area)) {
         return false;
     }
-    if (!m_document) {
+    if (!hasPage()) {
         return true;
     }
     const int x = point.x - area.x;
     const int y = point.y - area.y;
     litehtml::position::vector changed;
-    m_document->on_lbutton_down(x, y, x, y, changed);
-    m_document->on_lbutton_up(x, y, x, y, changed);
+    m_page->document->on_lbutton_down(x, y, x, y, changed);
+    m_page->document->on_lbutton_up(x, y, x, y, changed);
     // Followed only now: loading a page while litehtml is still inside the click would pull the
     // document from under it.
-    if (const auto link = m_container.takeClickedLink()) {
+    if (const auto link = m_page->container.takeClickedLink()) {
         m_location = *link;
         reportLocation(*link);
         const std::string scheme = urlScheme(*link);

@@ -4,53 +4,72 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
 #include <SDL.h>
-#include <litehtml/litehtml.h>
 
 #include "platform/Device.h"
 #include "platform/EventQueue.h"
 #include "platform/Network.h"
 #include "platform/native/net/CurlTransfers.h"
-#include "platform/native/net/HtmlContainer.h"
+#include "platform/native/net/FontLibrary.h"
+#include "platform/native/net/PageBounds.h"
+#include "platform/native/net/PageLayout.h"
+#include "platform/native/net/PageWorker.h"
+#include "platform/native/net/Pictures.h"
 
 namespace bw::platform::native {
 
-/// What a web view fetches at most.
+/// What a web view fetches and lays out at most.
 struct WebViewLimits {
     std::size_t pageBytes = 1024 * 1024;
     std::size_t imageBytes = 2 * 1024 * 1024;
     std::chrono::milliseconds timeout{5000};
     long redirects = 5;
+    PageBounds page;
+    int pictureSide = kMaxPictureSide;
+};
+
+/// What the web views of one network share: the fonts, the transfers and the worker thread. The
+/// worker is declared last, so that it is stopped while the fonts its tasks use are still held.
+struct WebViewServices {
+    std::shared_ptr<FontLibrary> fonts = std::make_shared<FontLibrary>();
+    std::shared_ptr<CurlTransfers> transfers = std::make_shared<CurlTransfers>();
+    std::shared_ptr<PageWorker> worker = std::make_shared<PageWorker>();
 };
 
 /// A web view that fetches its page and the page's images with libcurl, lays the page out with
-/// litehtml and draws it with SDL into its rectangle of the stage. No scripts run and no style
-/// sheets of other addresses are fetched. A page that cannot be had leaves the view empty and
-/// writes one line to the debug log. Location changes (a link clicked, a page redirected on load)
-/// reach the handler as events through the event queue.
+/// litehtml on the worker thread and draws it with SDL into its rectangle of the stage. No
+/// scripts run and no style sheets of other addresses are fetched. A page that cannot be had, or
+/// that costs more than its bounds, leaves the view empty and writes one line to the debug log;
+/// so does a picture, leaving the rest of the page. The location changes only by the player
+/// following a link, reported through the event queue; a page redirected on load keeps it.
 class LitehtmlWebView final : public WebView {
 public:
-    /// A detached, empty view fetching on `transfers` and posting to `events`; `events` and `log`
-    /// must outlive it. Text is set in the fonts of `fontDirectory`.
-    LitehtmlWebView(EventQueue& events, DebugLog& log, std::shared_ptr<CurlTransfers> transfers,
+    /// A detached, empty view fetching and laying out with `services` and posting to `events`;
+    /// `events` and `log` must outlive it. Text is set in the fonts of `fontDirectory`.
+    LitehtmlWebView(EventQueue& events, DebugLog& log, WebViewServices services,
                     WebViewLimits limits = {},
                     std::filesystem::path fontDirectory = kDejaVuDirectory);
     LitehtmlWebView(const LitehtmlWebView&) = delete;
     LitehtmlWebView& operator=(const LitehtmlWebView&) = delete;
-    /// Drops what is still being fetched; location changes still waiting are not reported.
+    /// Drops what is still being fetched or laid out, without waiting for it; location changes
+    /// still waiting are not reported.
     ~LitehtmlWebView() override;
 
-    /// Places the view, in stage pixels; the page is laid out again for a new width.
+    /// Places the view, in stage pixels; for a new width the page is laid out again, the old
+    /// layout shown until the new one is in.
     void setViewport(double x, double y, double width, double height) override;
 
     /// Makes `url` the location at once, without a location change, and fetches it (http:, https:
-    /// or file:); what was shown is gone until the new page arrives.
+    /// or file: of a regular file); what was shown is gone until the new page is laid out.
     void loadUrl(const std::string& url) override;
 
+    /// The address loaded last, or the link followed last; a redirect does not change it.
     [[nodiscard]] std::string location() const override { return m_location; }
 
     void onLocationChange(std::function<void(const std::string&)> handler) override;
@@ -61,19 +80,25 @@ public:
 
     /// Draws the page into the view's rectangle on `renderer`, which must be set to stage
     /// coordinates; draws nothing while detached or without a page. The renderer's clip, colour and
-    /// blend mode are as they were afterwards.
+    /// blend mode are as they were afterwards. Each picture and text becomes a texture once, kept
+    /// until the page goes or releaseTextures().
     void draw(SDL_Renderer& renderer);
+
+    /// Destroys every texture made for drawing, for a renderer about to go.
+    void releaseTextures();
 
     /// A click at a point of the stage: whether it fell on the view while attached. A click on a
     /// link makes the link's address, resolved against the page, the location, reports the change
-    /// and loads it when it is a web page (a file: page only from a file: page).
+    /// once and loads it when it is a web page (a file: page only from a file: page).
     bool click(double stageX, double stageY);
 
-    /// Whether the page or one of its images is still being fetched.
-    [[nodiscard]] bool loading() const { return m_page != 0 || !m_images.empty(); }
+    /// Whether the page or one of its images is still being fetched, decoded or laid out.
+    [[nodiscard]] bool loading() const {
+        return m_fetch != 0 || m_layout != 0 || !m_imageFetches.empty() || !m_decodes.empty();
+    }
 
     /// Whether a page is laid out and shown.
-    [[nodiscard]] bool hasPage() const { return m_document != nullptr; }
+    [[nodiscard]] bool hasPage() const { return m_page && m_page->document; }
 
     /// A reference that expires when the view is destroyed; it does not keep the view alive.
     [[nodiscard]] std::weak_ptr<LitehtmlWebView> handle() const { return m_handle; }
@@ -83,28 +108,46 @@ private:
     struct State {
         std::function<void(const std::string&)> handler;
     };
+    // A picture of the page, decoded once, and its texture, made once on first drawing.
+    struct Picture {
+        SdlSurface surface;
+        SdlTexture texture;
+    };
 
     void fetchPage(const std::string& url, const std::string& protocols);
     void pageArrived(const std::string& url, FetchResult result);
-    void fetchImages();
+    void layOut();
+    void laidOut(std::shared_ptr<LaidOutPage> page);
+    void fetchImages(const std::vector<std::string>& urls);
     void imageArrived(CurlTransfers::Id id, const std::string& url, FetchResult result);
-    void cancelFetches();
-    void layout();
+    void decoded(PageWorker::Id id, const std::string& url,
+                 std::shared_ptr<DecodedPicture> picture);
+    /// Why a file: address may not be fetched, when it names no regular file.
+    [[nodiscard]] std::optional<std::string> notAFile(const std::string& url) const;
+    [[nodiscard]] FetchLimits fetchLimits(std::size_t bytes, const std::string& protocols) const;
+    /// The picture of `url` with its texture on `renderer`, made on first use.
+    HtmlContainer::DrawnPicture picture(SDL_Renderer& renderer, const std::string& url);
+    void cancelWork();
     void reportLocation(const std::string& url);
     [[nodiscard]] SDL_Rect box() const;
 
     EventQueue& m_events;
     DebugLog& m_log;
-    std::shared_ptr<CurlTransfers> m_transfers;
+    WebViewServices m_services;
     WebViewLimits m_limits;
-    // The document refers to the container and the context, so it is declared after them.
-    HtmlContainer m_container;
-    litehtml::context m_context;
-    litehtml::document::ptr m_document;
+    std::filesystem::path m_fontDirectory;
     std::string m_location;
+    // The page being shown or laid out: its bytes and the address it came from at last.
+    std::shared_ptr<const std::string> m_html;
     std::string m_pageUrl;
-    CurlTransfers::Id m_page = 0;
-    std::set<CurlTransfers::Id> m_images;
+    std::shared_ptr<LaidOutPage> m_page;
+    CurlTransfers::Id m_fetch = 0;
+    PageWorker::Id m_layout = 0;
+    std::set<CurlTransfers::Id> m_imageFetches;
+    std::set<PageWorker::Id> m_decodes;
+    // Every picture asked for; those decoded have theirs.
+    std::map<std::string, Picture> m_pictures;
+    SDL_Renderer* m_textureRenderer = nullptr;
     double m_x = 0;
     double m_y = 0;
     double m_width = 0;

@@ -11,10 +11,12 @@
 #include <vector>
 
 #include <SDL.h>
+#include <sys/stat.h>
 
 #include "platform/native/net/CurlNetwork.h"
 #include "platform/native/net/LoopbackServer.h"
 #include "platform/native/net/NetTestSupport.h"
+#include "platform/native/net/PageTestPages.h"
 #include "platform/native/sdl/SdlHandles.h"
 
 namespace bw::platform::native {
@@ -231,17 +233,23 @@ TEST_F(WebViewTest, LinkOfAnotherKindIsReportedNotLoaded) {
     EXPECT_TRUE(log.lines.empty());
 }
 
-TEST_F(WebViewTest, RedirectedPageReportsItsNewLocation) {
+TEST_F(WebViewTest, RedirectedPageIsThePageNotALocationChange) {
     server.route("/ad.html", Response::redirect("/moved/ad.html"));
     server.route("/moved/ad.html", Response::ok(bannerPage("pic.svg", "next.html")));
     server.route("/moved/pic.svg", Response::ok(picture(kPictureColour, 200, 80), "image/svg+xml"));
     load(server.url("/ad.html"));
+    test::pumpFor(network, events, 100ms);
 
-    EXPECT_EQ(changes, std::vector<std::string>{server.url("/moved/ad.html")});
-    EXPECT_EQ(view->location(), server.url("/moved/ad.html"));
+    EXPECT_TRUE(changes.empty()) << "a redirect is no click";
+    EXPECT_EQ(view->location(), server.url("/ad.html"));
     drawFrame();
     EXPECT_TRUE(sameColour(pixel(100, kStripTop + 40), kPictureColour))
         << "the picture is found beside the page it was redirected to";
+
+    EXPECT_TRUE(view->click(100, kStripTop + 40));
+    test::pumpFor(network, events, 100ms);
+    EXPECT_EQ(changes, std::vector<std::string>{server.url("/moved/next.html")})
+        << "one click, one change, the link resolved against the page redirected to";
 }
 
 struct RefusedCase {
@@ -294,6 +302,26 @@ INSTANTIATE_TEST_SUITE_P(
                         server.route("/ad.html", Response::redirect("file:///etc/hostname"));
                     }},
         RefusedCase{"NotFound", [](LoopbackServer&) {}},
+        // Pages of a few kilobytes that once stood the window still for minutes (a hard rule
+        // over 300 nested elements), for seconds (10,000 nested) or overflowed its stack (20,000).
+        RefusedCase{"HardRuleOverThreeHundredNested",
+                    [](LoopbackServer& server) {
+                        server.route("/ad.html", Response::ok(test::nestedDivs(
+                                                     300, "span div div div div {color:red}")));
+                    }},
+        RefusedCase{"HardRuleWithinTheDepth",
+                    [](LoopbackServer& server) {
+                        server.route("/ad.html", Response::ok(test::nestedDivs(
+                                                     60, "span div div div div div div {x:y}")));
+                    }},
+        RefusedCase{"TenThousandNested",
+                    [](LoopbackServer& server) {
+                        server.route("/ad.html", Response::ok(test::nestedDivs(10000)));
+                    }},
+        RefusedCase{"TwentyThousandNested",
+                    [](LoopbackServer& server) {
+                        server.route("/ad.html", Response::ok(test::nestedDivs(20000)));
+                    }},
         RefusedCase{"HangingPastTheTimeOut",
                     [](LoopbackServer& server) { server.route("/ad.html", Response::hanging()); }}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -320,6 +348,13 @@ TEST_F(WebViewTest, RefusedPictureLeavesTheRestOfThePage) {
         {"at the limit", padded(2 * 1024 * 1024), true},
         {"too large", padded(2 * 1024 * 1024 + 1), false},
         {"no picture", Response::ok("<p>not a picture</p>", "image/svg+xml"), false},
+        {"at the side limit", Response::ok(test::pngOf(2048, 80, kPictureColour), "image/png"),
+         true},
+        {"a pixel wider", Response::ok(test::pngOf(2049, 80, kPictureColour), "image/png"), false},
+        {"declaring 60000 a side", Response::ok(test::pngDeclaring(60000, 60000), "image/png"),
+         false},
+        {"declaring 60000 tall",
+         Response::ok(test::svgWith("width=\"200\" height=\"60000\""), "image/svg+xml"), false},
         {"missing", Response::withStatus(404), false},
     };
     server.route("/ad.html", Response::ok(bannerPage("pic.svg", "next.html")));
@@ -372,6 +407,80 @@ TEST_F(WebViewTest, FilePageLoadsFromDiskWithItsPictureAndLinks) {
     EXPECT_FALSE(view->hasPage());
     EXPECT_EQ(log.lines.size(), 1u);
     std::filesystem::remove_all(folder);
+}
+
+TEST_F(WebViewTest, FileThatIsNoRegularFileIsRefusedBeforeItIsRead) {
+    const auto folder = std::filesystem::temp_directory_path() / "bouncewick-webview-fifo";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    // Opening a FIFO with no writer would wait for one for ever.
+    ASSERT_EQ(mkfifo((folder / "ad.html").c_str(), 0600), 0);
+    ASSERT_EQ(mkfifo((folder / "pic.svg").c_str(), 0600), 0);
+    std::ofstream(folder / "page.html") << bannerPage("pic.svg", "other.html");
+    const std::string root = "file://" + folder.string();
+
+    load(root + "/ad.html");
+    EXPECT_FALSE(view->hasPage());
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines.front().find("not a regular file"), std::string::npos) << log.lines[0];
+
+    log.lines.clear();
+    load(root + "/page.html");
+    ASSERT_TRUE(view->hasPage());
+    ASSERT_EQ(log.lines.size(), 1u) << "the picture";
+    EXPECT_NE(log.lines.front().find(root + "/pic.svg"), std::string::npos) << log.lines[0];
+    drawFrame();
+    EXPECT_GT(count(kTextColour), 0) << "the rest of the page is drawn";
+
+    log.lines.clear();
+    load("file://" + folder.string());
+    EXPECT_FALSE(view->hasPage()) << "nor a folder";
+    EXPECT_EQ(log.lines.size(), 1u);
+
+    log.lines.clear();
+    load(root + "/missing.html");
+    EXPECT_FALSE(view->hasPage());
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines.front().find("not a regular file"), std::string::npos)
+        << "a missing file is told as missing: " << log.lines.front();
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(WebViewTest, NewWidthIsLaidOutWhileTheOldLayoutStaysShown) {
+    server.route("/ad.html", Response::ok(bannerPage("pic.svg", "next.html")));
+    server.route("/pic.svg", Response::ok(picture(kPictureColour, 200, 80), "image/svg+xml"));
+    load(server.url("/ad.html"));
+    const auto asked = server.requests().size();
+
+    view->setViewport(0, kStripTop, 240, 80);
+    EXPECT_TRUE(view->hasPage()) << "the old layout is drawn meanwhile";
+    EXPECT_TRUE(view->loading());
+    ASSERT_TRUE(test::pumpUntil(network, events, [&] { return !view->loading(); }));
+    drawFrame();
+    EXPECT_TRUE(sameColour(pixel(100, kStripTop + 40), kPictureColour));
+    EXPECT_TRUE(sameColour(pixel(300, kStripTop + 40), SDL_Color{0, 0, 0, 255}))
+        << "the page now ends at its new width";
+    EXPECT_EQ(server.requests().size(), asked) << "nothing is fetched again";
+    EXPECT_TRUE(log.lines.empty());
+}
+
+TEST_F(WebViewTest, ViewDestroyedWhileItsPageIsLaidOutStaysQuiet) {
+    std::string words;
+    while (words.size() < 200 * 1024) {
+        words += "word ";
+    }
+    server.route("/ad.html", Response::ok(test::pageWith("", "<p>" + words + "</p>")));
+    view->setAttached(true);
+    view->loadUrl(server.url("/ad.html"));
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (server.requests().empty() && std::chrono::steady_clock::now() < deadline) {
+        network.poll();
+    }
+    test::pumpFor(network, events, 20ms);
+
+    view.reset();
+    test::pumpFor(network, events, 50ms);
+    EXPECT_TRUE(log.lines.empty());
 }
 
 TEST_F(WebViewTest, ViewDestroyedWhileLoadingOrWithAChangeWaitingStaysQuiet) {
