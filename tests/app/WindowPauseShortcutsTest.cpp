@@ -50,6 +50,20 @@ protected:
     InputRouter m_router;
 };
 
+TEST_F(WindowPauseShortcutsTest, APressOnTheBannerPausesALevelAndNothingElse) {
+    m_router.pauseForTheBanner();
+    tick(kSettle);
+    EXPECT_EQ(rootFrame(), 5) << "the menu has no pause button";
+
+    enterLevel("Level_3");
+    m_router.pauseForTheBanner();
+    tick(kSettle);
+    EXPECT_EQ(overlayFrame(), 20) << "the pause screen shows";
+    m_router.pauseForTheBanner();
+    tick(kSettle);
+    EXPECT_EQ(overlayFrame(), 20) << "a second press leaves it paused";
+}
+
 TEST_F(WindowPauseShortcutsTest, BackPausesALevelClosesTheQuitDialogAndResumes) {
     struct Case {
         const char* name;

@@ -106,6 +106,10 @@ void InputRouter::back() {
     });
 }
 
+void InputRouter::pauseForTheBanner() {
+    post([](runtime::Stage& stage) { PauseShortcuts::pressPause(stage); });
+}
+
 void InputRouter::window(const SDL_WindowEvent& window) {
     if (window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
         post([](runtime::Stage& stage) { stage.activate(); });

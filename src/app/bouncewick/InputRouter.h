@@ -34,6 +34,10 @@ public:
     /// PauseShortcuts::back (it never ends the game); other keys are Other.
     void handle(const SDL_Event& event);
 
+    /// Presses the pause button at the start of the next tick, while one is shown: for a press on
+    /// the advert banner, which leaves the game for the system's browser as switching away does.
+    void pauseForTheBanner();
+
     /// Whether the player closed the window.
     [[nodiscard]] bool windowClosed() const { return m_windowClosed; }
 

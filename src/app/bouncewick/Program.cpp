@@ -262,10 +262,12 @@ int Program::show(const runtime::LayoutLibrary& layouts, const std::filesystem::
                 continue;
             }
             platform.sound().handle(event);
-            // A press on a banner is the web view's, and so is the release that ends it.
+            // A press on a banner is the web view's, and so is the release that ends it; a level
+            // pauses for it, since the player turns to the browser.
             if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT &&
                 platform.network().click(event.button.x, event.button.y)) {
                 bannerPressed = true;
+                input.pauseForTheBanner();
                 continue;
             }
             if (event.type == SDL_MOUSEBUTTONUP && bannerPressed) {
