@@ -421,8 +421,11 @@ SqliteRecordStore::Attempt SqliteRecordStore::tryOpen(const fs::path& file, Debu
             }
         }
     }
-    auto [connection, opened] = connect(
+    auto connected = connect(
         fileName, SQLITE_OPEN_READWRITE | (fileExists ? 0 : SQLITE_OPEN_CREATE), busyTimeout);
+    // Not a structured binding: clang 14 lets no lambda capture one.
+    SqliteConnection connection = std::move(connected.first);
+    const int opened = connected.second;
     sqlite3* db = connection.get();
     // Gives up on writing: an existing file is read as it is, one made now goes again.
     const auto cannotWrite = [&](std::string why) -> Attempt {
