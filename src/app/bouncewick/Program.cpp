@@ -124,8 +124,8 @@ struct Program::Assets {
 int Program::play(const CommandLine::Options& options) {
     const std::filesystem::path assets = AssetsFolder::find(options.assets);
     // Reading the layouts and the art takes about as long as SDL takes to reach the display, so
-    // the two are done side by side.
-    auto reading = std::async(std::launch::async, [assets] {
+    // the two are done side by side; where no thread can be made, they are read here after it.
+    auto reading = std::async(std::launch::async | std::launch::deferred, [assets] {
         auto read = std::make_unique<Assets>();
         try {
             read->layouts.loadFolder(assets / "symbols");
