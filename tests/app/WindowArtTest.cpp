@@ -246,6 +246,41 @@ TEST(ArtManifestTest, TheGamesOwnManifestIsClean) {
     EXPECT_TRUE(fs::exists(library.font())) << library.font();
 }
 
+/// Counts SDL's allocations while it lives; SDL_image's rasteriser takes its memory through them.
+class SdlAllocationCount {
+public:
+    SdlAllocationCount() {
+        SDL_GetMemoryFunctions(&s_malloc, &s_calloc, &s_realloc, &s_free);
+        s_count = 0;
+        SDL_SetMemoryFunctions(
+            [](std::size_t size) { return ++s_count, s_malloc(size); },
+            [](std::size_t count, std::size_t size) { return ++s_count, s_calloc(count, size); },
+            [](void* memory, std::size_t size) { return ++s_count, s_realloc(memory, size); },
+            s_free);
+    }
+    ~SdlAllocationCount() { SDL_SetMemoryFunctions(s_malloc, s_calloc, s_realloc, s_free); }
+    SdlAllocationCount(const SdlAllocationCount&) = delete;
+    SdlAllocationCount& operator=(const SdlAllocationCount&) = delete;
+
+    [[nodiscard]] static int count() { return s_count; }
+
+private:
+    static inline SDL_malloc_func s_malloc = nullptr;
+    static inline SDL_calloc_func s_calloc = nullptr;
+    static inline SDL_realloc_func s_realloc = nullptr;
+    static inline SDL_free_func s_free = nullptr;
+    static inline int s_count = 0;
+};
+
+// Rasterising each file only to see that it draws took most of the game's start-up.
+TEST(ArtManifestTest, TheGamesOwnArtIsReadWithoutRasterisingAny) {
+    std::ostringstream errors;
+    const SdlAllocationCount allocations;
+    const ArtLibrary library = ArtLibrary::load(fs::path(BW_ASSETS_DIR) / "art", errors);
+    EXPECT_EQ(SdlAllocationCount::count(), 0);
+    EXPECT_GT(library.size(), 100u);
+}
+
 // A stage of one root clip "Art" of four frames with a child "named" and a child "other" of the
 // symbol "Piece", and a box-only clip "Plain"; the art draws Piece red on frames 1-2 and its
 // instance "named" from a second file.

@@ -53,6 +53,13 @@ TEST(WindowProgramTest, EndsEarlyWithOneLineAndItsExitCode) {
         {"unknown option", {"--no-such"}, "", 2, "", "unknown option '--no-such'", true},
         {"missing value", {"--userdir"}, "", 2, "", "--userdir needs a value", true},
         {"broken layout", {"--assets", kData + "/broken"}, "", 2, "", "broken/symbols/Root.json"},
+        // The display opens while the layouts are read; a bad layout is still the one told.
+        {"broken layout and no display",
+         {"--assets", kData + "/broken"},
+         "no-such-driver",
+         2,
+         "",
+         "broken/symbols/Root.json"},
         {"missing assets", {"--assets", kData + "/none"}, "", 2, "", "no such folder of layouts"},
         {"no root layout",
          {"--assets", kData + "/rootless"},

@@ -25,6 +25,8 @@ struct RootCase {
     /// The size read, or 0 when the root cannot be read.
     double width;
     double height;
+    /// Whether the rasteriser finds a size for it.
+    bool sized;
 };
 
 class SvgRootReadTest : public ::testing::TestWithParam<RootCase> {};
@@ -40,26 +42,49 @@ TEST_P(SvgRootReadTest, ReadsTheSizeOnlyWhenItIsPlain) {
     EXPECT_DOUBLE_EQ(root->height(), GetParam().height);
 }
 
+/// What is found sized the rasteriser draws (it also draws some that are not: a root without a
+/// size at the bounds of its shapes).
+TEST_P(SvgRootReadTest, FindsASizeWhereTheRasteriserDoes) {
+    const std::string svg = GetParam().svg;
+    EXPECT_EQ(SvgRoot::sized(svg), GetParam().sized);
+    if (GetParam().sized) {
+        SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+        const SdlSurface surface(IMG_LoadSizedSVG_RW(source, 16, 16));
+        SDL_RWclose(source);
+        EXPECT_TRUE(surface) << IMG_GetError();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Roots, SvgRootReadTest,
     ::testing::Values(
         RootCase{
             "plain",
             R"(<svg xmlns="http://www.w3.org/2000/svg" width="480" height="800" viewBox="0 0 480 800"></svg>)",
-            480, 800},
+            480, 800, true},
         RootCase{"pixels_single_quotes_no_view_box",
-                 R"(<?xml version="1.0"?><svg width='12.5px' height='40'><rect/></svg>)", 12.5, 40},
+                 R"(<?xml version="1.0"?><svg width='12.5px' height='40'><rect/></svg>)", 12.5, 40,
+                 true},
         RootCase{"view_box_with_commas",
-                 R"(<svg width="10" height="20" viewBox="-5,-5,10,20"></svg>)", 10, 20},
-        RootCase{"percent", R"(<svg width="100%" height="800"></svg>)", 0, 0},
-        RootCase{"no_height", R"(<svg width="480"></svg>)", 0, 0},
-        RootCase{"zero_width", R"(<svg width="0" height="8"></svg>)", 0, 0},
-        RootCase{"three_numbers", R"(<svg width="4" height="8" viewBox="0 0 4"></svg>)", 0, 0},
+                 R"(<svg width="10" height="20" viewBox="-5,-5,10,20"></svg>)", 10, 20, true},
+        RootCase{"percent", R"(<svg width="100%" height="800"></svg>)", 0, 0, false},
+        RootCase{"no_height", R"(<svg width="480"></svg>)", 0, 0, false},
+        RootCase{"zero_width", R"(<svg width="0" height="8"></svg>)", 0, 0, false},
+        RootCase{"three_numbers", R"(<svg width="4" height="8" viewBox="0 0 4"></svg>)", 0, 0,
+                 true},
         RootCase{"own_aspect", R"(<svg width="4" height="8" preserveAspectRatio="none"></svg>)", 0,
-                 0},
-        RootCase{"self_closing", R"(<svg width="4" height="8"/>)", 0, 0},
-        RootCase{"no_root", R"(<html width="4" height="8"></html>)", 0, 0},
-        RootCase{"stray_text_in_tag", R"(<svg width="4" height="8" oops></svg>)", 0, 0}),
+                 0, true},
+        RootCase{"self_closing", R"(<svg width="4" height="8"/>)", 0, 0, true},
+        RootCase{"no_root", R"(<html width="4" height="8"></html>)", 0, 0, false},
+        RootCase{"stray_text_in_tag", R"(<svg width="4" height="8" oops></svg>)", 0, 0, false},
+        RootCase{"units", R"(<svg width="2.5cm" height="3pt"></svg>)", 0, 0, true},
+        RootCase{"font_units", R"(<svg width="3em" height="3ex"></svg>)", 0, 0, false},
+        RootCase{"percent_in_a_view_box",
+                 R"(<svg width="100%" height="100%" viewBox="0 0 480 800"></svg>)", 0, 0, true},
+        RootCase{"view_box_alone", R"(<svg viewBox="0 0 480 800"></svg>)", 0, 0, true},
+        RootCase{"empty_view_box", R"(<svg width="4" viewBox="0 0 4 0"></svg>)", 0, 0, false},
+        RootCase{"unclosed_tag", R"(<svg xmlns="http://www.w3.org/2000/svg")", 0, 0, false},
+        RootCase{"no_size", R"(<svg><rect width="4" height="4"/></svg>)", 0, 0, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SvgRootStripTest, AStripKeepsEverythingButTheSizeAndShowsItsRows) {

@@ -5,11 +5,10 @@
 #include <stdexcept>
 #include <string_view>
 
-#include <SDL_image.h>
 #include <nlohmann/json.hpp>
 
+#include "app/bouncewick/SvgRoot.h"
 #include "platform/BoundedFile.h"
-#include "platform/native/sdl/SdlHandles.h"
 #include "runtime/Clip.h"
 #include "runtime/DisplayObject.h"
 
@@ -84,20 +83,6 @@ std::string readFile(const std::filesystem::path& file, platform::FileLimit limi
         throw EntryFault(file.string() + " " + error);
     }
     return std::move(*content);
-}
-
-/// Whether SDL_image can draw the text as an SVG: rasterised once, small.
-bool drawable(const std::string& svg) {
-    SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-    if (!source || !IMG_isSVG(source)) {
-        if (source) {
-            SDL_RWclose(source);
-        }
-        return false;
-    }
-    platform::native::SdlSurface surface(IMG_LoadSizedSVG_RW(source, 16, 16));
-    SDL_RWclose(source);
-    return surface && surface->w > 0 && surface->h > 0;
 }
 
 /// The entry, its SVG read from `folder`; `svgBytes` counts the bytes of SVG read so far.
@@ -191,7 +176,9 @@ ArtEntry parseEntry(const json& entry, const std::filesystem::path& folder,
                          platform::byteCount(ArtLibrary::kAllSvgBytes) + " all told, the limit");
     }
     svgBytes += made.svg.size();
-    if (!drawable(made.svg)) {
+    // Rasterising every file here only to see that it draws took most of the start-up; the
+    // drawing is rasterised when it is first shown, and one that fails then is drawn as its box.
+    if (!SvgRoot::sized(made.svg)) {
         throw EntryFault(made.file.string() + " is not a drawable SVG");
     }
     return made;

@@ -91,10 +91,10 @@ struct ArtEntry {
 ///
 /// A bad entry (unknown key, missing or malformed field, a number past the limits below, a file
 /// that cannot be read, is not a regular file, is larger than kSvgBytes or past kAllSvgBytes, or
-/// is no drawable SVG) is reported with one line on the error stream and left out, so that its
-/// object is drawn as a box; a bad manifest (also one that is not a regular file or is larger than
-/// kManifestBytes) leaves the library empty. A font that is missing or not a regular file is
-/// reported and left out, so that the window's own font is used.
+/// is no SVG whose root element gives it a size, `SvgRoot::sized`) is reported with one line on the
+/// error stream and left out, so that its object is drawn as a box; a bad manifest (also one that
+/// is not a regular file or is larger than kManifestBytes) leaves the library empty. A font that is
+/// missing or not a regular file is reported and left out, so that the window's own font is used.
 class ArtLibrary {
 public:
     /// The largest manifest read, in bytes (the game's: under 20 KB).

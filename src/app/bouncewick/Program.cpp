@@ -3,9 +3,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <exception>
+#include <future>
 #include <memory>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <stdexcept>
 #include <string_view>
 
@@ -108,17 +110,48 @@ int Program::run(const std::vector<std::string>& arguments) {
     }
 }
 
+struct Program::Assets {
+    runtime::LayoutLibrary layouts;
+    /// Why the layouts could not be read; empty when they were.
+    std::string layoutFault;
+    ArtLibrary art;
+    /// What reading the art had to say, written where the window starts drawing it.
+    std::string artErrors;
+    /// The display, opened while the assets were read; empty without one.
+    std::unique_ptr<SdlVideo> video;
+};
+
 int Program::play(const CommandLine::Options& options) {
     const std::filesystem::path assets = AssetsFolder::find(options.assets);
-    const std::filesystem::path symbols = assets / "symbols";
-    runtime::LayoutLibrary layouts;
+    // Reading the layouts and the art takes about as long as SDL takes to reach the display, so
+    // the two are done side by side; where no thread can be made, they are read here after it.
+    auto reading = std::async(std::launch::async | std::launch::deferred, [assets] {
+        auto read = std::make_unique<Assets>();
+        try {
+            read->layouts.loadFolder(assets / "symbols");
+        } catch (const runtime::LayoutError& fault) {
+            read->layoutFault = fault.what();
+            return read;
+        }
+        std::ostringstream artErrors;
+        read->art = ArtLibrary::load(assets / "art", artErrors);
+        read->artErrors = artErrors.str();
+        return read;
+    });
+    std::string noVideo;
+    std::unique_ptr<SdlVideo> video;
     try {
-        layouts.loadFolder(symbols);
-    } catch (const runtime::LayoutError& fault) {
-        m_errors << "bouncewick: " << fault.what() << '\n';
+        video = std::make_unique<SdlVideo>();
+    } catch (const WindowError& fault) {
+        noVideo = fault.what();
+    }
+    const std::unique_ptr<Assets> read = reading.get();
+    if (!read->layoutFault.empty()) {
+        m_errors << "bouncewick: " << read->layoutFault << '\n';
         return 2;
     }
-    const runtime::SymbolLayout* rootLayout = layouts.find(shell::kRootSymbol);
+    const std::filesystem::path symbols = assets / "symbols";
+    const runtime::SymbolLayout* rootLayout = read->layouts.find(shell::kRootSymbol);
     if (!rootLayout) {
         m_errors << "bouncewick: " << symbols.string() << " has no layout for the root symbol "
                  << shell::kRootSymbol << '\n';
@@ -128,20 +161,18 @@ int Program::play(const CommandLine::Options& options) {
         m_errors << "bouncewick: the root has no frame labelled '" << options.startLabel << "'\n";
         return 2;
     }
-    return show(layouts, assets, options);
-}
-
-int Program::show(const runtime::LayoutLibrary& layouts, const std::filesystem::path& assets,
-                  const CommandLine::Options& options) {
     // Before anything is written: without a display the run ends here.
-    std::unique_ptr<SdlVideo> video;
-    try {
-        video = std::make_unique<SdlVideo>();
-    } catch (const WindowError& fault) {
-        m_errors << "bouncewick: " << fault.what() << '\n';
+    if (!video) {
+        m_errors << "bouncewick: " << noVideo << '\n';
         return 1;
     }
+    read->video = std::move(video);
+    return show(*read, assets, options);
+}
 
+int Program::show(Assets& read, const std::filesystem::path& assets,
+                  const CommandLine::Options& options) {
+    const runtime::LayoutLibrary& layouts = read.layouts;
     const UserFolder folder = UserFolder::open(options.userFolder, m_errors);
     DesktopShell::Files files;
     DesktopSettings settings;
@@ -196,8 +227,8 @@ int Program::show(const runtime::LayoutLibrary& layouts, const std::filesystem::
     DesktopShell shell(*window, settings, files, m_errors);
     shell.save();
 
-    StageRenderer renderer(window->renderer(), BW_FONT_FILE,
-                           ArtLibrary::load(assets / "art", m_errors), m_errors);
+    m_errors << read.artErrors;
+    StageRenderer renderer(window->renderer(), BW_FONT_FILE, std::move(read.art), m_errors);
     HeadUpDisplay hud(window->renderer(), renderer.artFont(), m_errors);
     InputRouter input(stage);
     KeyboardFocus focus(stage);

@@ -33,10 +33,13 @@ public:
     int run(const std::vector<std::string>& arguments);
 
 private:
-    /// Reads the layouts, then plays them.
+    /// The layouts and the art, read on a thread of their own while the display opens.
+    struct Assets;
+
+    /// Reads the layouts and the art and opens the display, then plays them on it.
     int play(const CommandLine::Options& options);
-    /// Opens the window on a real display and runs the game in it until the run ends.
-    int show(const runtime::LayoutLibrary& layouts, const std::filesystem::path& assets,
+    /// Opens the window on the display and runs the game in it until the run ends.
+    int show(Assets& read, const std::filesystem::path& assets,
              const CommandLine::Options& options);
 
     std::ostream& m_out;

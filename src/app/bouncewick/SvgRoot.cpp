@@ -1,5 +1,6 @@
 #include "app/bouncewick/SvgRoot.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -117,34 +118,87 @@ std::string written(double value) {
     return text;
 }
 
-}  // namespace
+/// The root element's start tag: where its attributes begin and end, and whether it closes itself.
+struct RootTag {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    bool empty = false;
+    std::vector<std::pair<std::string, std::string>> attributes;
+};
 
-std::optional<SvgRoot> SvgRoot::read(std::string_view svg) {
+std::optional<RootTag> rootTag(std::string_view svg) {
     std::size_t start = svg.find("<svg");
     while (start != std::string_view::npos && start + 4 < svg.size() && !space(svg[start + 4]) &&
-           svg[start + 4] != '>') {
+           svg[start + 4] != '>' && svg[start + 4] != '/') {
         start = svg.find("<svg", start + 4);
     }
     if (start == std::string_view::npos) {
         return std::nullopt;
     }
-    const std::size_t tagBegin = start + 4;
-    const std::size_t tagEnd = svg.find('>', tagBegin);
-    if (tagEnd == std::string_view::npos || svg[tagEnd - 1] == '/') {
+    RootTag tag;
+    tag.begin = start + 4;
+    tag.end = svg.find('>', tag.begin);
+    if (tag.end == std::string_view::npos) {
         return std::nullopt;
     }
-    const auto read = attributes(svg.substr(tagBegin, tagEnd - tagBegin));
+    tag.empty = svg[tag.end - 1] == '/';
+    auto read = attributes(svg.substr(tag.begin, tag.end - tag.begin - (tag.empty ? 1 : 0)));
     if (!read) {
         return std::nullopt;
     }
+    tag.attributes = std::move(*read);
+    return tag;
+}
+
+/// A length above 0 in no unit or a unit of its own ("480", "2.5cm"); not a percentage or a unit
+/// of the font, which the rasteriser takes of nothing at the root.
+bool lengthAbove0(std::string_view text) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || !std::isfinite(value) || value <= 0) {
+        return false;
+    }
+    static constexpr std::array<std::string_view, 7> kUnits = {"",   "px", "pt", "pc",
+                                                               "mm", "cm", "in"};
+    const std::string_view unit(end, static_cast<std::size_t>(text.data() + text.size() - end));
+    return std::find(kUnits.begin(), kUnits.end(), unit) != kUnits.end();
+}
+
+}  // namespace
+
+bool SvgRoot::sized(std::string_view svg) {
+    const auto tag = rootTag(svg);
+    if (!tag) {
+        return false;
+    }
+    bool width = false;
+    bool height = false;
+    std::optional<std::array<double, 4>> viewBox;
+    for (const auto& [name, value] : tag->attributes) {
+        if (name == "width") {
+            width = lengthAbove0(value);
+        } else if (name == "height") {
+            height = lengthAbove0(value);
+        } else if (name == "viewBox") {
+            viewBox = fourNumbers(value);
+        }
+    }
+    return (width || (viewBox && (*viewBox)[2] > 0)) && (height || (viewBox && (*viewBox)[3] > 0));
+}
+
+std::optional<SvgRoot> SvgRoot::read(std::string_view svg) {
+    const auto tag = rootTag(svg);
+    if (!tag || tag->empty) {
+        return std::nullopt;
+    }
     SvgRoot root;
-    root.m_before = std::string(svg.substr(0, tagBegin));
-    root.m_after = std::string(svg.substr(tagEnd));
+    root.m_before = std::string(svg.substr(0, tag->begin));
+    root.m_after = std::string(svg.substr(tag->end));
     std::optional<double> width;
     std::optional<double> height;
     std::optional<std::array<double, 4>> viewBox;
     bool viewBoxGiven = false;
-    for (const auto& [name, value] : *read) {
+    for (const auto& [name, value] : tag->attributes) {
         if (name == "width") {
             width = plainNumber(value);
         } else if (name == "height") {

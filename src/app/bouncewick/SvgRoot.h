@@ -17,6 +17,12 @@ public:
     /// plain numbers (or pixels), or asks for an aspect ratio of its own.
     [[nodiscard]] static std::optional<SvgRoot> read(std::string_view svg);
 
+    /// Whether `svg` has a root element that gives the drawing a size, as the rasteriser reads
+    /// it: a width and a height above 0 (in pixels or a unit of length, not a percentage nor a
+    /// unit of the font), each taken from the view box where it is not given. Nothing is
+    /// rasterised; the drawing's inside is not read.
+    [[nodiscard]] static bool sized(std::string_view svg);
+
     /// The drawing's size in its own units.
     [[nodiscard]] double width() const { return m_width; }
     [[nodiscard]] double height() const { return m_height; }
