@@ -24,7 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using bw::platform::native::SdlRenderer;
-using bw::platform::native::SdlSurface;
+using bw::platform::native::SdlWindow;
 
 /// The game's layouts with level 1 replaced by the showcase of the golden pictures, which holds
 /// every kind of level object on one screen: busier than any level of the game.
@@ -65,8 +65,21 @@ void drawBusiest(benchmark::State& state, std::optional<double> climb) {
         stage.find("playGame").setY(*climb);
     }
 
-    SdlSurface target(SDL_CreateRGBSurfaceWithFormat(0, 1080, 1800, 32, SDL_PIXELFORMAT_ARGB8888));
-    SdlRenderer renderer(SDL_CreateSoftwareRenderer(target.get()));
+    // A window of SDL's offscreen driver, whose surface is in the format of the game's window under
+    // X11 (RGB888), so that the art is made in it and the frame takes the game's own blitters.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        state.SkipWithError(SDL_GetError());
+        return;
+    }
+    SdlWindow window(SDL_CreateWindow("bench", 0, 0, 1080, 1800, SDL_WINDOW_HIDDEN));
+    SdlRenderer renderer(window ? SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE)
+                                : nullptr);
+    if (!renderer || SDL_GetWindowPixelFormat(window.get()) != SDL_PIXELFORMAT_RGB888) {
+        state.SkipWithError("no software renderer on an RGB888 window");
+        return;
+    }
     SDL_RenderSetLogicalSize(renderer.get(), bw::platform::kStageWidth, bw::platform::kStageHeight);
     std::ostringstream errors;
     bw::app::StageRenderer drawing(

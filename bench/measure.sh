@@ -10,7 +10,7 @@ build=${2:-build}
 game=$build/src/bouncewick
 sim=$build/src/bouncewick-sim
 bench=$build/bench/bw_bench
-floor=$build/bench/bw_startup_floor
+floor=$build/bench/bw_floor
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
@@ -47,30 +47,39 @@ memory() {
     /usr/bin/time -f "sim soak: %M KB" "$sim" --soak 1000000 --seed 7 2>&1 | grep 'KB$'
 }
 
-# The benchmark's frame of the busiest level at 1080x1800, then the share of a core the window
-# takes on that level, fullscreen at 1080x1800, with each renderer: 600 ticks (20 seconds) less
-# a run of 3 ticks for the start-up. Where the renderer claims to wait for the display and does
-# not, the window draws as often as it can, so the share is not a cost per frame.
+# The benchmark's frame of the busiest level at 1080x1800, then the window's CPU a frame on that
+# level against the floor's (bench/Floor.cpp: one full-screen texture a frame), fullscreen
+# under Xvfb at 1080x1800 and at 480x800 with SDL's software renderer. Each figure is the CPU of
+# a run of 750 ticks less that of a run of 150, over the 600 frames between, so that the level's
+# start (its art rasterised, its sounds decoded) is left out and only play is counted.
 drawing() {
-    bench_draw=$("$bench" --benchmark_filter=DrawBusiestLevel 2>&1 | grep DrawBusiest)
-    echo "$bench_draw"
+    "$bench" --benchmark_filter=DrawBusiestLevel 2>&1 | grep DrawBusiest
     cat >"$scratch/drawing.sh" <<EOF
 cpu() {
-    SDL_RENDER_DRIVER=\$1 SDL_AUDIODRIVER=dummy /usr/bin/time -f "%U %S" "$game" \
-        --userdir "$scratch/user-\$1" --fullscreen --start Level_12 --ticks \$2 2>&1 | tail -1 |
-        awk '{ print \$1 + \$2 }'
+    SDL_AUDIODRIVER=dummy /usr/bin/time -f "%U %S" "\$@" 2>&1 | tail -1 | awk '{ print \$1 + \$2 }'
 }
-for renderer in opengl software; do
-    long=\$(cpu \$renderer 600)
-    short=\$(cpu \$renderer 3)
-    awk -v r=\$renderer -v l="\$long" -v s="\$short" \
-        'BEGIN { printf "%s: %.0f%% of a core\n", r, (l - s) * 100 / 19.9 }'
-done
+game() {
+    cpu "$game" --userdir "$scratch/user" --fullscreen --start Level_12 --ticks \$1
+}
+floor() {
+    cpu "$build/bench/bw_floor" --frames \$1 --fullscreen
+}
+per_frame() {
+    long=\$(\$1 750)
+    short=\$(\$1 150)
+    awk -v l="\$long" -v s="\$short" 'BEGIN { printf "%.2f", (l - s) * 1000 / 600 }'
+}
+g=\$(per_frame game)
+f=\$(per_frame floor)
+awk -v g="\$g" -v f="\$f" -v size="\$SIZE" \
+    'BEGIN { printf "%s: window %.2f ms a frame, floor %.2f ms, %.1fx\n", size, g, f, g / f }'
 EOF
-    xvfb-run -a -s "-screen 0 1080x1800x24" bash "$scratch/drawing.sh"
+    for size in 1080x1800 480x800; do
+        SIZE=$size xvfb-run -a -s "-screen 0 ${size}x24" bash "$scratch/drawing.sh"
+    done
 }
 
-# The game against its floor (bench/StartupFloor.cpp: SDL2 alone opening the same window) in one
+# The game against its floor (bench/Floor.cpp: SDL2 alone opening the same window) in one
 # run, the two started by turns so that the machine's load weighs on both alike, under Xvfb and
 # SDL's software renderer: the median of RUNS (default 21) starts to the first frame presented
 # and of the time a --version takes (the time before main); then the median of three peak

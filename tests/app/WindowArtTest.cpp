@@ -716,3 +716,75 @@ TEST_F(PlacedArtTest, WritesCaptionsAndTextsOverTheArtClearOfTheInset) {
 
 }  // namespace
 }  // namespace bw::app
+
+namespace bw::app {
+namespace {
+
+/// Art shaped like a platform: a rounded opaque body under a see-through rim, on nothing.
+ArtEntry platformArt() {
+    ArtEntry entry;
+    entry.file = "platform.svg";
+    entry.svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="70">)"
+                R"(<rect x="0" y="10" width="200" height="60" rx="25" fill="#8a5a2b"/>)"
+                R"(<rect x="10" y="0" width="180" height="14" fill="#40c040" )"
+                R"(fill-opacity="0.5"/></svg>)";
+    entry.box = runtime::Rect::fromSize(0, 0, 200, 70);
+    return entry;
+}
+
+/// Copies the art's pieces, each blended or not as it says, into `target` over a cleared
+/// background; the whole art when `whole`, blended.
+void drawArt(SDL_Renderer& target, const ArtCache::Art& art, bool whole) {
+    SDL_SetRenderDrawColor(&target, 20, 40, 90, 255);
+    SDL_RenderClear(&target);
+    for (const ArtCache::Piece& piece : art.pieces) {
+        SDL_SetTextureBlendMode(piece.texture.get(),
+                                piece.opaque && !whole ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderCopy(&target, piece.texture.get(), nullptr, &piece.area);
+    }
+    SDL_RenderPresent(&target);
+}
+
+TEST(ArtCachePiecesTest, OpaqueRunsAreCopiedAndTheRestBlendedToTheSamePicture) {
+    SdlSurface cut(SDL_CreateRGBSurfaceWithFormat(0, 200, 70, 32, SDL_PIXELFORMAT_ARGB8888));
+    SdlSurface whole(SDL_CreateRGBSurfaceWithFormat(0, 200, 70, 32, SDL_PIXELFORMAT_ARGB8888));
+    SdlRenderer cutRenderer(SDL_CreateSoftwareRenderer(cut.get()));
+    SdlRenderer wholeRenderer(SDL_CreateSoftwareRenderer(whole.get()));
+    std::ostringstream errors;
+    ArtCache cutCache(*cutRenderer, errors);
+    ArtCache wholeCache(*wholeRenderer, errors);
+    const ArtEntry entry = platformArt();
+
+    const ArtCache::Art* pieces = cutCache.get(entry, ArtCache::Form::Pieces);
+    const ArtCache::Art* one = wholeCache.get(entry, ArtCache::Form::Whole);
+    ASSERT_NE(pieces, nullptr);
+    ASSERT_NE(one, nullptr);
+    ASSERT_EQ(one->pieces.size(), 1U);
+    int copied = 0;
+    for (const ArtCache::Piece& piece : pieces->pieces) {
+        if (piece.opaque) {
+            EXPECT_GE(piece.area.w, 32) << "a narrow run is left to the blend";
+            copied += piece.area.w * piece.area.h;
+        }
+    }
+    EXPECT_GT(copied, 200 * 60 / 2) << "most of the body is copied";
+    EXPECT_FALSE(pieces->opaque()) << "the corners and the rim are see-through";
+
+    drawArt(*cutRenderer, *pieces, false);
+    drawArt(*wholeRenderer, *one, true);
+    ASSERT_EQ(SDL_LockSurface(cut.get()), 0);
+    ASSERT_EQ(SDL_LockSurface(whole.get()), 0);
+    int different = 0;
+    for (int y = 0; y < 70; ++y) {
+        different +=
+            std::memcmp(static_cast<const Uint8*>(cut->pixels) + y * cut->pitch,
+                        static_cast<const Uint8*>(whole->pixels) + y * whole->pitch, 200 * 4) != 0;
+    }
+    SDL_UnlockSurface(whole.get());
+    SDL_UnlockSurface(cut.get());
+    EXPECT_EQ(different, 0) << "rows that differ from the art blended whole";
+    EXPECT_EQ(errors.str(), "");
+}
+
+}  // namespace
+}  // namespace bw::app

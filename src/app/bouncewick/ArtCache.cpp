@@ -91,13 +91,13 @@ Uint32* row(const SDL_Surface& surface, int y) {
                                      static_cast<std::ptrdiff_t>(y) * surface.pitch);
 }
 
-/// The band of rows [top, bottom) of the surface's first `width` columns.
-Band measureBand(const SDL_Surface& surface, int width, int top, int bottom) {
+/// The band of rows [top, bottom) of the surface's columns [left, right).
+Band measureBand(const SDL_Surface& surface, int left, int right, int top, int bottom) {
     const Uint32 mask = surface.format->Amask;
-    Band band{top, bottom, width, 0, true};
+    Band band{top, bottom, right, left, true};
     for (int y = top; y < bottom; ++y) {
         const Uint32* pixels = row(surface, y);
-        for (int x = 0; x < width; ++x) {
+        for (int x = left; x < right; ++x) {
             if ((pixels[x] & mask) != 0) {
                 band.left = std::min(band.left, x);
                 band.right = std::max(band.right, x + 1);
@@ -125,21 +125,81 @@ void mirror(SDL_Surface& surface, int width) {
     SDL_UnlockSurface(&surface);
 }
 
-/// The surface's first `width` columns and `height` rows cut into bands of `rows` rows, each
-/// narrowed to what it paints; bands that paint nothing are left out and neighbours alike in
-/// columns and opacity are joined.
-std::vector<Band> cutIntoBands(const SDL_Surface& surface, int width, int height, int rows) {
-    std::vector<Band> bands;
-    for (int top = 0; top < height; top += rows) {
-        const Band band = measureBand(surface, width, top, std::min(height, top + rows));
-        if (band.empty()) {
+/// The band cut where it holds a run of columns opaque in all its rows, at least kOpaqueRun wide:
+/// the run, to be copied, and what lies either side of it, narrowed to what it paints, to be
+/// blended. The band as it is when it holds no such run.
+std::vector<Band> splitOffOpaqueRun(const SDL_Surface& surface, const Band& band) {
+    // Narrower runs save less blending than the copies they add cost.
+    constexpr int kOpaqueRun = 32;
+    if (band.opaque || band.right - band.left < kOpaqueRun) {
+        return {band};
+    }
+    const Uint32 mask = surface.format->Amask;
+    const auto opaqueColumn = [&](int x) {
+        for (int y = band.top; y < band.bottom; ++y) {
+            if ((row(surface, y)[x] & mask) != mask) {
+                return false;
+            }
+        }
+        return true;
+    };
+    int runLeft = 0;
+    int runRight = 0;
+    for (int x = band.left; x < band.right;) {
+        if (!opaqueColumn(x)) {
+            ++x;
             continue;
         }
-        if (!bands.empty() && bands.back().joins(band)) {
-            bands.back().bottom = band.bottom;
-        } else {
-            bands.push_back(band);
+        const int start = x;
+        while (x < band.right && opaqueColumn(x)) {
+            ++x;
         }
+        if (x - start > runRight - runLeft) {
+            runLeft = start;
+            runRight = x;
+        }
+    }
+    if (runRight - runLeft < kOpaqueRun) {
+        return {band};
+    }
+    std::vector<Band> pieces;
+    const auto side = [&](int left, int right) {
+        if (const Band part = measureBand(surface, left, right, band.top, band.bottom);
+            !part.empty()) {
+            pieces.push_back(part);
+        }
+    };
+    side(band.left, runLeft);
+    pieces.push_back(Band{band.top, band.bottom, runLeft, runRight, true});
+    side(runRight, band.right);
+    return pieces;
+}
+
+/// The surface's first `width` columns and `height` rows cut into bands of `rows` rows, each
+/// narrowed to what it paints and with its widest run of opaque columns split off; bands that
+/// paint nothing are left out, and a piece is joined to the one above it when they are alike in
+/// columns and opacity.
+std::vector<Band> cutIntoBands(const SDL_Surface& surface, int width, int height, int rows) {
+    std::vector<Band> bands;
+    // The pieces of the band of rows above, by their place in `bands`.
+    std::vector<std::size_t> above;
+    for (int top = 0; top < height; top += rows) {
+        const Band band = measureBand(surface, 0, width, top, std::min(height, top + rows));
+        std::vector<std::size_t> here;
+        for (const Band& piece :
+             band.empty() ? std::vector<Band>{} : splitOffOpaqueRun(surface, band)) {
+            const auto joined = std::find_if(above.begin(), above.end(), [&](std::size_t index) {
+                return bands[index].joins(piece);
+            });
+            if (joined != above.end()) {
+                bands[*joined].bottom = piece.bottom;
+                here.push_back(*joined);
+            } else {
+                here.push_back(bands.size());
+                bands.push_back(piece);
+            }
+        }
+        above = std::move(here);
     }
     return bands;
 }
@@ -192,13 +252,13 @@ const ArtCache::Art* ArtCache::get(const ArtEntry& entry, Form form) {
     }
     const auto [width, height] = rasterSize(entry);
     ++m_rasterisations;
-    const bool cut = form == Form::Pieces &&
-                     static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4 >=
-                         kLargeTextureBytes;
+    const bool inStrips = form == Form::Pieces &&
+                          static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4 >=
+                              kLargeTextureBytes;
     Art art;
-    const auto root = cut ? SvgRoot::read(entry.svg) : std::nullopt;
+    const auto root = inStrips ? SvgRoot::read(entry.svg) : std::nullopt;
     const bool made = root ? rasteriseInStrips(entry, *root, width, height, art)
-                           : rasteriseWhole(entry, width, height, cut, art);
+                           : rasteriseWhole(entry, width, height, form == Form::Pieces, art);
     if (!made) {
         m_errors << "bouncewick: cannot rasterise " << entry.file.string() << " at " << width << "x"
                  << height << " (" << SDL_GetError() << "); drawing its box instead\n";
@@ -273,7 +333,7 @@ bool ArtCache::addPieces(const ArtEntry& entry, SDL_Surface& surface, int top, i
     if (cut) {
         bands = cutIntoBands(surface, art.width, rows, kBandRows);
     } else {
-        Band whole = measureBand(surface, art.width, 0, rows);
+        Band whole = measureBand(surface, 0, art.width, 0, rows);
         whole.opaque = whole.opaque && whole.left == 0 && whole.right == art.width;
         whole.left = 0;
         whole.right = art.width;

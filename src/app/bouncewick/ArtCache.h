@@ -23,10 +23,11 @@ class SvgRoot;
 /// drawn as a box.
 ///
 /// Textures are made in the pixel format the renderer draws into, so that copying one is a plain
-/// copy of rows and blending one takes the blitter's quick path. Large art is kept as the pieces
-/// that hold something: bands of kBandRows rows cut to their painted columns, fully transparent
-/// bands left out, so that a sky's scattered clouds neither take the memory of a whole screen nor
-/// cost a blend of it. A piece that is fully opaque is copied instead of blended.
+/// copy of rows and blending one takes the blitter's quick path. Art that may be cut is kept as
+/// the pieces that hold something: bands of kBandRows rows cut to their painted columns, fully
+/// transparent bands left out, so that a sky's scattered clouds neither take the memory of a whole
+/// screen nor cost a blend of it. A piece that is fully opaque is copied instead of blended, and
+/// a band's widest run of opaque columns (a platform's body) is a piece of its own, copied.
 class ArtCache {
 public:
     /// A part of the art, in the art's own pixels.
@@ -102,7 +103,8 @@ private:
     [[nodiscard]] bool rasteriseInStrips(const ArtEntry& entry, const SvgRoot& root, int width,
                                          int height, Art& art);
     /// Adds the pieces of the surface's first `rows` rows, which are the art's rows from `top` on:
-    /// one piece over all of them, or when `cut`, their bands.
+    /// one piece over all of them, or when `cut`, their bands, each with its widest run of opaque
+    /// columns a piece of its own.
     [[nodiscard]] bool addPieces(const ArtEntry& entry, SDL_Surface& surface, int top, int rows,
                                  bool cut, Art& art);
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/bouncewick/CounterOverlay.h"
+#include "app/bouncewick/PixelGrid.h"
 #include "app/bouncewick/StageRenderer.h"
 #include "runtime/Clip.h"
 #include "runtime/DisplayObject.h"
@@ -168,9 +169,9 @@ void HeadUpDisplay::drawArt(const ArtEntry& entry, const runtime::Rect& box, dou
     // The share of the art from its left edge, cut on a whole pixel of it.
     const int width = static_cast<int>(std::lround(art->width * share));
     const SDL_Rect from{0, 0, width, art->height};
-    const SDL_FRect to{static_cast<float>(box.left), static_cast<float>(box.top),
-                       static_cast<float>(box.width() * width / art->width),
-                       static_cast<float>(box.height())};
+    const SDL_FRect to = onPixels(
+        runtime::Rect::fromSize(box.left, box.top, box.width() * width / art->width, box.height()),
+        m_art.scale(), width, art->height);
     SDL_Texture* texture = art->pieces.front().texture.get();
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureAlphaMod(texture, 255);

@@ -1,10 +1,12 @@
 #include "app/bouncewick/StageRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <utility>
 
+#include "app/bouncewick/PixelGrid.h"
 #include "platform/StageSize.h"
 #include "runtime/Clip.h"
 #include "runtime/DisplayObject.h"
@@ -295,18 +297,28 @@ void StageRenderer::drawSliced(SDL_Texture& texture, const ArtEntry& entry,
         std::min({static_cast<int>(std::lround(entry.slice * scale)), width / 2, height / 2});
     const int sourceColumns[4] = {0, source, width - source, width};
     const int sourceRows[4] = {0, source, height - source, height};
-    const double columns[4] = {box.left, box.left + corner, box.right - corner, box.right};
-    const double rows[4] = {box.top, box.top + corner, box.bottom - corner, box.bottom};
+    // The edges in window pixels, the corners as wide as their art where that is within a pixel,
+    // so that they are copied unstretched and the strips between meet them without a seam.
+    const auto edges = [&](double from, double to) {
+        const double start = std::round(from * scale);
+        const double end = std::round(to * scale);
+        const double side = snappedLength(std::round((from + corner) * scale) - start, source);
+        return std::array<double, 4>{start, start + side, end - side, end};
+    };
+    const auto columns = edges(box.left, box.right);
+    const auto rows = edges(box.top, box.bottom);
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             const SDL_Rect from{sourceColumns[column], sourceRows[row],
                                 sourceColumns[column + 1] - sourceColumns[column],
                                 sourceRows[row + 1] - sourceRows[row]};
-            if (from.w <= 0 || from.h <= 0) {
+            const double pixelsWide = columns[column + 1] - columns[column];
+            const double pixelsHigh = rows[row + 1] - rows[row];
+            if (from.w <= 0 || from.h <= 0 || pixelsWide <= 0 || pixelsHigh <= 0) {
                 continue;
             }
-            const SDL_FRect to =
-                snapped({columns[column], rows[row], columns[column + 1], rows[row + 1]});
+            const SDL_FRect to{stageUnits(columns[column], scale), stageUnits(rows[row], scale),
+                               stageUnits(pixelsWide, scale), stageUnits(pixelsHigh, scale)};
             SDL_RenderCopyF(&m_renderer, &texture, &from, &to);
         }
     }
@@ -314,41 +326,26 @@ void StageRenderer::drawSliced(SDL_Texture& texture, const ArtEntry& entry,
 
 void StageRenderer::drawPieces(const ArtCache::Art& art, const runtime::Rect& box, Uint8 alpha) {
     const double scale = m_artCache.scale();
-    // The box in window pixels, its edges on whole pixels as snapped() puts them; each piece
-    // takes its share of it, so that pieces meet without a seam.
+    // The box in window pixels, its edges on whole pixels, its size the art's where that is within
+    // a pixel; each piece takes its share of it, so that pieces meet without a seam.
     const double left = std::round(box.left * scale);
     const double top = std::round(box.top * scale);
-    const double width = std::round(box.right * scale) - left;
-    const double height = std::round(box.bottom * scale) - top;
+    const double width = snappedLength(std::round(box.right * scale) - left, art.width);
+    const double height = snappedLength(std::round(box.bottom * scale) - top, art.height);
     const auto across = [&](int x) { return left + std::round(x * width / art.width); };
     const auto down = [&](int y) { return top + std::round(y * height / art.height); };
-    // The software renderer cuts stage coordinates times the scale to whole pixels towards zero:
-    // a hair away from zero keeps a rounding error from moving a piece a pixel.
-    constexpr double kHair = 1.0 / 64;
-    const auto stageUnits = [scale](double pixels) {
-        return static_cast<float>((pixels + (pixels < 0 ? -kHair : kHair)) / scale);
-    };
     for (const ArtCache::Piece& piece : art.pieces) {
         const double pieceLeft = across(piece.area.x);
         const double pieceTop = down(piece.area.y);
-        const SDL_FRect target{stageUnits(pieceLeft), stageUnits(pieceTop),
-                               stageUnits(across(piece.area.x + piece.area.w) - pieceLeft),
-                               stageUnits(down(piece.area.y + piece.area.h) - pieceTop)};
+        const SDL_FRect target{stageUnits(pieceLeft, scale), stageUnits(pieceTop, scale),
+                               stageUnits(across(piece.area.x + piece.area.w) - pieceLeft, scale),
+                               stageUnits(down(piece.area.y + piece.area.h) - pieceTop, scale)};
         SDL_Texture* texture = piece.texture.get();
         SDL_SetTextureAlphaMod(texture, alpha);
         SDL_SetTextureBlendMode(
             texture, piece.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_RenderCopyF(&m_renderer, texture, nullptr, &target);
     }
-}
-
-SDL_FRect StageRenderer::snapped(const runtime::Rect& box) const {
-    const double scale = m_artCache.scale();
-    const auto snap = [scale](double value) { return std::round(value * scale) / scale; };
-    const double left = snap(box.left);
-    const double top = snap(box.top);
-    return {static_cast<float>(left), static_cast<float>(top),
-            static_cast<float>(snap(box.right) - left), static_cast<float>(snap(box.bottom) - top)};
 }
 
 void StageRenderer::fill(const runtime::Rect& box, SDL_Color colour) {
@@ -402,7 +399,8 @@ void StageRenderer::drawText(const std::string& text, const runtime::Rect& box, 
     runtime::Rect target =
         runtime::Rect::fromSize(centred ? left + (roomWidth - drawnWidth) / 2 : left,
                                 top + (roomHeight - drawnHeight) / 2, drawnWidth, drawnHeight);
-    const SDL_FRect drawn = scale == 1.0f ? snapped(target) : toSdl(target);
+    const SDL_FRect drawn =
+        scale == 1.0f ? onPixels(target, pixels, cached->width, cached->height) : toSdl(target);
     SDL_SetTextureColorMod(cached->texture.get(), colour.r, colour.g, colour.b);
     SDL_RenderCopyF(&m_renderer, cached->texture.get(), nullptr, &drawn);
 }

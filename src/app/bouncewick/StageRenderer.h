@@ -140,8 +140,6 @@ private:
         const runtime::DisplayObject& object, const std::vector<const ArtEntry*>& entries);
     /// Draws the caption fitted inside its room, in the art's style.
     void drawCaption(const CaptionRoom& caption);
-    /// The stage box snapped to whole window pixels, so that art is copied pixel for pixel.
-    [[nodiscard]] SDL_FRect snapped(const runtime::Rect& box) const;
     void fill(const runtime::Rect& box, SDL_Color colour);
     void outline(const runtime::Rect& box, SDL_Color colour);
     /// Draws `text` fitted inside `box`, centred or from the left edge.

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <utility>
 
+#include "app/bouncewick/PixelGrid.h"
+
 namespace bw::app {
 
 using platform::native::SdlSurface;
@@ -129,10 +131,7 @@ bool TextCache::drawFitted(const std::string& text, const runtime::Rect& room, S
                     static_cast<float>(box.width()), static_cast<float>(box.height())};
     // A text drawn at its own size lands on whole window pixels, so that it is copied unblurred.
     if (box.width() * m_scale >= cached->width - 0.5) {
-        const auto snap = [this](double value) { return std::round(value * m_scale) / m_scale; };
-        drawn = {static_cast<float>(snap(box.left)), static_cast<float>(snap(box.top)),
-                 static_cast<float>(cached->width / m_scale),
-                 static_cast<float>(cached->height / m_scale)};
+        drawn = onPixels(box, m_scale, cached->width, cached->height);
     }
     SDL_SetTextureColorMod(cached->texture.get(), colour.r, colour.g, colour.b);
     SDL_RenderCopyF(&m_renderer, cached->texture.get(), nullptr, &drawn);

@@ -574,7 +574,9 @@ bool HtmlContainer::applyClip(const std::optional<litehtml::position>& extra) {
 }
 
 void HtmlContainer::fill(const litehtml::position& box, litehtml::web_color colour) {
-    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    // An opaque colour blended is the colour itself, only slower.
+    SDL_SetRenderDrawBlendMode(m_renderer,
+                               colour.alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(m_renderer, colour.red, colour.green, colour.blue, colour.alpha);
     const SDL_Rect rect = toRect(box);
     SDL_RenderFillRect(m_renderer, &rect);

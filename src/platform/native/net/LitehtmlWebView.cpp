@@ -1,8 +1,10 @@
 #include "platform/native/net/LitehtmlWebView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "platform/native/net/Urls.h"
 
@@ -47,6 +49,7 @@ void LitehtmlWebView::fetchPage(const std::string& url, const std::string& proto
     m_html.reset();
     m_page.reset();
     m_pictures.clear();
+    m_drawnStale = true;
     if (const auto refused = notAFile(url)) {
         m_log.write("web view: cannot load " + url + ": " + *refused);
         return;
@@ -104,6 +107,7 @@ void LitehtmlWebView::laidOut(std::shared_ptr<LaidOutPage> page) {
         return;
     }
     m_page = std::move(page);
+    m_drawnStale = true;
     fetchImages(m_page->imageRequests);
 }
 
@@ -155,6 +159,7 @@ void LitehtmlWebView::decoded(PageWorker::Id id, const std::string& url,
         return;
     }
     m_pictures[url].surface = std::move(picture->surface);
+    m_drawnStale = true;
     layOut();
 }
 
@@ -215,16 +220,84 @@ void LitehtmlWebView::draw(SDL_Renderer& renderer) {
     SDL_BlendMode blend = SDL_BLENDMODE_NONE;
     SDL_GetRenderDrawBlendMode(&renderer, &blend);
 
+    float scale = 0;
+    SDL_RenderGetScale(&renderer, &scale, nullptr);
+    scale = scale > 0 ? scale : 1;
+    if (paint(renderer, area, scale)) {
+        // Edges on whole pixels, a hair inside them: the software renderer cuts its coordinates
+        // times the scale towards zero, and a copy of another size takes its slow stretching path.
+        constexpr float kHair = 1.0f / 64;
+        const float left = std::round(static_cast<float>(area.x) * scale);
+        const float top = std::round(static_cast<float>(area.y) * scale);
+        const auto stageUnits = [scale](float pixels) {
+            return (pixels + (pixels < 0 ? -kHair : kHair)) / scale;
+        };
+        const SDL_FRect target{stageUnits(left), stageUnits(top),
+                               stageUnits(static_cast<float>(m_drawnWidth)),
+                               stageUnits(static_cast<float>(m_drawnHeight))};
+        SDL_RenderSetClipRect(&renderer, clipped ? &oldClip : nullptr);
+        SDL_RenderCopyF(&renderer, m_drawn.get(), nullptr, &target);
+    } else {
+        drawPage(renderer, area);
+        ++m_pageDrawings;
+    }
+
+    SDL_RenderSetClipRect(&renderer, clipped ? &oldClip : nullptr);
+    SDL_SetRenderDrawColor(&renderer, red, green, blue, alpha);
+    SDL_SetRenderDrawBlendMode(&renderer, blend);
+}
+
+bool LitehtmlWebView::paint(SDL_Renderer& renderer, const SDL_Rect& area, float scale) {
+    const int width = static_cast<int>(std::lround(static_cast<float>(area.w) * scale));
+    const int height = static_cast<int>(std::lround(static_cast<float>(area.h) * scale));
+    if (m_drawn && !m_drawnStale && width == m_drawnWidth && height == m_drawnHeight &&
+        scale == m_drawnScale) {
+        return true;
+    }
+    // Drawing into a texture needs the renderer's own target free: another one's state would not
+    // come back when it is set again.
+    if (SDL_RenderTargetSupported(&renderer) != SDL_TRUE || SDL_GetRenderTarget(&renderer)) {
+        return false;
+    }
+    if (!m_drawn || width != m_drawnWidth || height != m_drawnHeight) {
+        m_drawn.reset(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888,
+                                        SDL_TEXTUREACCESS_TARGET, width, height));
+        if (!m_drawn) {
+            return false;
+        }
+        m_drawnWidth = width;
+        m_drawnHeight = height;
+    }
+    if (SDL_SetRenderTarget(&renderer, m_drawn.get()) != 0) {
+        m_drawn.reset();
+        return false;
+    }
+    SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(&renderer, 0, 0, 0, 0);
+    SDL_RenderClear(&renderer);
+    SDL_RenderSetScale(&renderer, scale, scale);
+    drawPage(renderer, SDL_Rect{0, 0, area.w, area.h});
+    // A page that paints every pixel of its box (its own background) is copied without blending.
+    std::vector<Uint32> pixels(static_cast<std::size_t>(width) * height);
+    const bool read = SDL_RenderReadPixels(&renderer, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                           pixels.data(), width * 4) == 0;
+    const bool opaque = read && std::all_of(pixels.begin(), pixels.end(),
+                                            [](Uint32 pixel) { return (pixel >> 24) == 0xFF; });
+    SDL_SetRenderTarget(&renderer, nullptr);
+    SDL_SetTextureBlendMode(m_drawn.get(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    m_drawnScale = scale;
+    m_drawnStale = false;
+    ++m_pageDrawings;
+    return true;
+}
+
+void LitehtmlWebView::drawPage(SDL_Renderer& renderer, const SDL_Rect& area) {
     m_page->container.beginDraw(renderer, area, [this, &renderer](const std::string& url) {
         return picture(renderer, url);
     });
     const litehtml::position clip(area.x, area.y, area.w, area.h);
     m_page->document->draw(0, area.x, area.y, &clip);
     m_page->container.endDraw();
-
-    SDL_RenderSetClipRect(&renderer, clipped ? &oldClip : nullptr);
-    SDL_SetRenderDrawColor(&renderer, red, green, blue, alpha);
-    SDL_SetRenderDrawBlendMode(&renderer, blend);
 }
 
 HtmlContainer::DrawnPicture LitehtmlWebView::picture(SDL_Renderer& renderer,
@@ -247,6 +320,7 @@ void LitehtmlWebView::releaseTextures() {
     for (auto& [url, picture] : m_pictures) {
         picture.texture.reset();
     }
+    m_drawn.reset();
     if (m_page) {
         m_page->container.releaseTextures();
     }
@@ -268,6 +342,7 @@ bool LitehtmlWebView::click(double stageX, double stageY) {
     litehtml::position::vector changed;
     m_page->document->on_lbutton_down(x, y, x, y, changed);
     m_page->document->on_lbutton_up(x, y, x, y, changed);
+    m_drawnStale = m_drawnStale || !changed.empty();
     // Followed only now: loading a page while litehtml is still inside the click would pull the
     // document from under it.
     if (const auto link = m_page->container.takeClickedLink()) {

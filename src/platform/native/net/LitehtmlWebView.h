@@ -80,9 +80,16 @@ public:
 
     /// Draws the page into the view's rectangle on `renderer`, which must be set to stage
     /// coordinates; draws nothing while detached or without a page. The renderer's clip, colour and
-    /// blend mode are as they were afterwards. Each picture and text becomes a texture once, kept
-    /// until the page goes or releaseTextures().
+    /// blend mode are as they were afterwards. The page is drawn once into a texture of the
+    /// rectangle's size in the renderer's pixels, and again only when the page, its pictures, the
+    /// rectangle's size or the renderer's scale change; each frame copies that texture pixel for
+    /// pixel. Each picture and text becomes a texture once, kept until the page goes or
+    /// releaseTextures().
     void draw(SDL_Renderer& renderer);
+
+    /// How many times the page was drawn into its texture (or straight onto the renderer, where
+    /// it cannot draw into a texture).
+    [[nodiscard]] std::size_t pageDrawings() const { return m_pageDrawings; }
 
     /// Destroys every texture made for drawing, for a renderer about to go.
     void releaseTextures();
@@ -125,6 +132,11 @@ private:
     /// Why a file: address may not be fetched, when it names no regular file.
     [[nodiscard]] std::optional<std::string> notAFile(const std::string& url) const;
     [[nodiscard]] FetchLimits fetchLimits(std::size_t bytes, const std::string& protocols) const;
+    /// Draws the page into `area` of the renderer's coordinates, clipped to it.
+    void drawPage(SDL_Renderer& renderer, const SDL_Rect& area);
+    /// Draws the page into m_drawn at `scale` renderer pixels a stage pixel, making the texture
+    /// when it is missing or of another size; false when the renderer cannot draw into one.
+    bool paint(SDL_Renderer& renderer, const SDL_Rect& area, float scale);
     /// The picture of `url` with its texture on `renderer`, made on first use.
     HtmlContainer::DrawnPicture picture(SDL_Renderer& renderer, const std::string& url);
     void cancelWork();
@@ -148,6 +160,14 @@ private:
     // Every picture asked for; those decoded have theirs.
     std::map<std::string, Picture> m_pictures;
     SDL_Renderer* m_textureRenderer = nullptr;
+    // The page as drawn last, in renderer pixels, and what it was drawn for; stale once the page
+    // or its pictures change.
+    SdlTexture m_drawn;
+    int m_drawnWidth = 0;
+    int m_drawnHeight = 0;
+    float m_drawnScale = 0;
+    bool m_drawnStale = true;
+    std::size_t m_pageDrawings = 0;
     double m_x = 0;
     double m_y = 0;
     double m_width = 0;

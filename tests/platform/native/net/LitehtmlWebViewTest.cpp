@@ -167,6 +167,54 @@ TEST_F(WebViewTest, DrawsNothingWhileDetached) {
     EXPECT_TRUE(sameColour(pixel(100, kStripTop + 40), kPictureColour));
 }
 
+TEST_F(WebViewTest, PageIsDrawnOnceAndAgainOnlyForAnotherSizeOrScale) {
+    server.route("/ad.html", Response::ok(bannerPage("pic.svg", "next.html")));
+    server.route("/pic.svg", Response::ok(picture(kPictureColour, 200, 80), "image/svg+xml"));
+    load(server.url("/ad.html"));
+
+    for (int frame = 0; frame < 3; ++frame) {
+        drawFrame();
+        EXPECT_TRUE(sameColour(pixel(100, kStripTop + 40), kPictureColour)) << "frame " << frame;
+    }
+    EXPECT_EQ(view->pageDrawings(), 1U) << "later frames copy the page drawn first";
+
+    view->setViewport(0, kStripTop - 100, 480, 80);
+    drawFrame();
+    EXPECT_TRUE(sameColour(pixel(100, kStripTop - 60), kPictureColour));
+    EXPECT_TRUE(sameColour(pixel(100, kStripTop + 40), SDL_Color{0, 0, 0, 255}));
+    EXPECT_EQ(view->pageDrawings(), 1U) << "a move is the same page copied elsewhere";
+
+    SDL_RenderSetScale(renderer.get(), 0.5f, 0.5f);
+    drawFrame();
+    EXPECT_TRUE(sameColour(pixel(50, (kStripTop - 60) / 2), kPictureColour));
+    EXPECT_TRUE(sameColour(pixel(235, (kStripTop - 100) / 2 + 37), kPageColour));
+    EXPECT_TRUE(sameColour(pixel(245, (kStripTop - 100) / 2 + 20), SDL_Color{0, 0, 0, 255}))
+        << "the page is drawn at the new scale, not the old one shrunk";
+    EXPECT_EQ(view->pageDrawings(), 2U);
+    SDL_RenderSetScale(renderer.get(), 1, 1);
+
+    view->setViewport(0, kStripTop, 240, 80);
+    ASSERT_TRUE(test::pumpUntil(network, events, [&] { return !view->loading(); }));
+    drawFrame();
+    EXPECT_TRUE(sameColour(pixel(100, kStripTop + 40), kPictureColour));
+    EXPECT_TRUE(sameColour(pixel(300, kStripTop + 40), SDL_Color{0, 0, 0, 255}));
+    EXPECT_EQ(view->pageDrawings(), 3U);
+}
+
+TEST_F(WebViewTest, SeeThroughPageShowsWhatIsDrawnUnderIt) {
+    server.route("/ad.html",
+                 Response::ok("<html><body style=\"margin:0\"><div style=\"width:100px;height:"
+                              "80px;background-color:#203040\"></div></body></html>"));
+    load(server.url("/ad.html"));
+    for (const SDL_Color under : {SDL_Color{0, 0, 0, 255}, SDL_Color{0, 200, 0, 255}}) {
+        SDL_SetRenderDrawColor(renderer.get(), under.r, under.g, under.b, 255);
+        SDL_RenderClear(renderer.get());
+        view->draw(*renderer);
+        EXPECT_TRUE(sameColour(pixel(50, kStripTop + 40), kPageColour));
+        EXPECT_TRUE(sameColour(pixel(300, kStripTop + 40), under));
+    }
+}
+
 TEST_F(WebViewTest, DrawingLeavesTheRendererAsItWas) {
     server.route("/ad.html", Response::ok(bannerPage("pic.svg", "next.html")));
     load(server.url("/ad.html"));

@@ -1,8 +1,9 @@
-// The least a window of this game can cost: SDL2 alone, with the game's hints, window flags and
-// logical size, clearing, copying one texture of the stage's pixel size and presenting. Start-up
-// and memory of the game are measured against it (bench/measure.sh).
+// The least a window of this game can cost: SDL2 alone, opening the window with the game's hints,
+// window flags and logical size, and copying one opaque texture of the stage's pixel size, in the
+// window's own format, over the stage each frame at the game's 30 frames a second. The game's
+// start-up, memory and drawing are measured against it (bench/measure.sh).
 //
-//   bw_startup_floor [--version] [--fullscreen] [--frames N]
+//   bw_floor [--version] [--fullscreen] [--frames N]
 //
 // With BOUNCEWICK_FIRST_FRAME set it writes the moment its first frame is presented, in the
 // game's own words, so that one script reads both.
@@ -21,7 +22,13 @@ namespace {
 
 constexpr int kStageWidth = 480;
 constexpr int kStageHeight = 800;
-constexpr std::uint32_t kFrameMilliseconds = 33;
+constexpr auto kFrame = std::chrono::microseconds(1'000'000 / 30);
+
+int fail(const char* what) {
+    std::fprintf(stderr, "bw_floor: %s: %s\n", what, SDL_GetError());
+    SDL_Quit();
+    return 1;
+}
 
 /// The window's pixels that show the stage, letterboxed as the logical size does.
 SDL_Point stagePixels(SDL_Renderer* renderer) {
@@ -34,7 +41,7 @@ SDL_Point stagePixels(SDL_Renderer* renderer) {
             std::max(1, static_cast<int>(kStageHeight * scale))};
 }
 
-/// A texture of `size` in the window's own format, painted with a gradient.
+/// An opaque texture of `size` in the window's own format, painted with a gradient.
 SDL_Texture* paintedTexture(SDL_Renderer* renderer, SDL_Window* window, SDL_Point size) {
     SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_GetWindowPixelFormat(window),
                                              SDL_TEXTUREACCESS_STATIC, size.x, size.y);
@@ -48,7 +55,22 @@ SDL_Texture* paintedTexture(SDL_Renderer* renderer, SDL_Window* window, SDL_Poin
                     0xff000000u | (shade << 16) | (shade << 8) | 0xc0u);
     }
     SDL_UpdateTexture(texture, nullptr, pixels.data(), size.x * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     return texture;
+}
+
+/// Waits, handling events as the game's loop does, until `next`; false once the window closed.
+bool waitUntil(std::chrono::steady_clock::time_point next) {
+    bool open = true;
+    SDL_Event event;
+    for (auto now = std::chrono::steady_clock::now(); now < next;
+         now = std::chrono::steady_clock::now()) {
+        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(next - now);
+        if (SDL_WaitEventTimeout(&event, static_cast<int>(wait.count())) == 1) {
+            open = open && event.type != SDL_QUIT;
+        }
+    }
+    return open;
 }
 
 }  // namespace
@@ -59,7 +81,7 @@ int main(int argc, char* argv[]) {
     int frames = 3;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--version") == 0) {
-            std::puts("bw_startup_floor 1");
+            std::puts("bw_floor 1");
             return 0;
         }
         if (std::strcmp(argv[i], "--fullscreen") == 0) {
@@ -77,8 +99,7 @@ int main(int argc, char* argv[]) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
     }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "bw_startup_floor: %s\n", SDL_GetError());
-        return 1;
+        return fail("cannot start SDL");
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -89,20 +110,18 @@ int main(int argc, char* argv[]) {
                                           kStageWidth, kStageHeight, flags);
     SDL_Renderer* renderer =
         window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
-    if (!renderer) {
-        std::fprintf(stderr, "bw_startup_floor: %s\n", SDL_GetError());
-        SDL_Quit();
-        return 1;
+    if (!renderer || SDL_RenderSetLogicalSize(renderer, kStageWidth, kStageHeight) != 0) {
+        return fail("cannot draw in a window");
     }
-    SDL_RenderSetLogicalSize(renderer, kStageWidth, kStageHeight);
     SDL_Texture* texture = paintedTexture(renderer, window, stagePixels(renderer));
-    for (int frame = 0; frame < frames; ++frame) {
-        SDL_Event event;
-        while (SDL_PollEvent(&event) == 1) {
-        }
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
-        SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+    if (!texture) {
+        return fail("cannot make the texture");
+    }
+    auto next = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < frames && waitUntil(next); ++frame) {
+        next += kFrame;
+        const SDL_FRect stage{0, 0, kStageWidth, kStageHeight};
+        SDL_RenderCopyF(renderer, texture, nullptr, &stage);
         SDL_RenderPresent(renderer);
         if (frame == 0 && std::getenv("BOUNCEWICK_FIRST_FRAME")) {
             const auto wall =
@@ -112,9 +131,6 @@ int main(int argc, char* argv[]) {
             std::fprintf(stderr,
                          "floor: first frame presented at %f s, %f ms after the program began\n",
                          wall.count(), since.count());
-        }
-        if (frame + 1 < frames) {
-            SDL_Delay(kFrameMilliseconds);
         }
     }
     SDL_DestroyTexture(texture);
