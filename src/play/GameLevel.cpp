@@ -1,6 +1,7 @@
 #include "play/GameLevel.h"
 
 #include <array>
+#include <charconv>
 #include <memory>
 
 #include "platform/Platform.h"
@@ -12,41 +13,78 @@ namespace {
 
 constexpr double kDropAt320 = -320;
 constexpr double kDropAt540 = -540;
+constexpr int kLastLevel = 25;
 
-// symbol, number, dropMovie at start, auto-scroll, first level, opens world 2
+/// What a world's levels read and write: the root's labels of its levels, its counter, its star
+/// slots, the save store's command for its group and the counter its last level opens.
+struct WorldRecords {
+    std::string_view label;
+    const char* counter;
+    const char* slotPrefix;
+    const char* saveCommand;
+    const char* nextCounter;
+};
+
+constexpr std::array<WorldRecords, 3> kWorlds{{
+    {"Level_", "Levels", "Level1_", "reSaveLevel1", "Levels2"},
+    {"Level2_", "Levels2", "Level2_", "reSaveLevel2", "Levels3"},
+    // The world-3 group has no command of its own; its writing frame is entered directly.
+    {"Level3_", "Levels3", "Level3_", "saveData4", nullptr},
+}};
+
+// symbol, place, dropMovie at start, auto-scroll, first level
 constexpr std::array<LevelTraits, 28> kLevels{{
-    {"GameLevel_1", 1, std::nullopt, false, true, false},
-    {"GameLevel_2", 2, std::nullopt, false, false, false},
-    {"GameLevel_3", 3, std::nullopt, false, false, false},
-    {"GameLevel_4", 4, std::nullopt, false, false, false},
-    {"GameLevel_5", 5, std::nullopt, false, false, false},
-    {"GameLevel_6", 6, std::nullopt, false, false, false},
-    {"GameLevel_7", 7, std::nullopt, false, false, false},
-    {"GameLevel_8", 8, std::nullopt, false, false, false},
-    {"GameLevel_9", 9, std::nullopt, false, false, false},
-    {"GameLevel_10", 10, std::nullopt, false, false, false},
-    {"GameLevel_11", 11, std::nullopt, false, false, false},
-    {"GameLevel_12", 12, std::nullopt, false, false, false},
-    {"GameLevel_13", 13, std::nullopt, false, false, false},
-    {"GameLevel_14", 14, std::nullopt, false, false, false},
-    {"GameLevel_15", 15, std::nullopt, false, false, false},
-    {"GameLevel_16", 16, std::nullopt, false, false, false},
-    {"GameLevel_17", 17, std::nullopt, false, false, false},
-    {"GameLevel_18", 18, std::nullopt, false, false, false},
-    {"GameLevel_19", 19, std::nullopt, false, false, false},
-    {"GameLevel_20", 20, std::nullopt, false, false, false},
-    {"GameLevel_21", 21, std::nullopt, false, false, false},
-    {"GameLevel_22", 22, std::nullopt, false, false, false},
-    {"GameLevel_23", 23, kDropAt320, true, false, false},
-    {"GameLevel_24", 24, kDropAt320, true, false, false},
-    {"GameLevel_25", 25, std::nullopt, true, false, true},
-    // The three world-2 symbols unlock and record exactly as level 22 does.
-    {"GameLevel2_2", 22, kDropAt540, false, false, false},
-    {"GameLevel2_3", 22, kDropAt540, true, false, false},
-    {"GameLevel2_10", 22, kDropAt540, false, false, false},
+    {"GameLevel_1", {1, 1}, std::nullopt, false, true},
+    {"GameLevel_2", {1, 2}, std::nullopt, false, false},
+    {"GameLevel_3", {1, 3}, std::nullopt, false, false},
+    {"GameLevel_4", {1, 4}, std::nullopt, false, false},
+    {"GameLevel_5", {1, 5}, std::nullopt, false, false},
+    {"GameLevel_6", {1, 6}, std::nullopt, false, false},
+    {"GameLevel_7", {1, 7}, std::nullopt, false, false},
+    {"GameLevel_8", {1, 8}, std::nullopt, false, false},
+    {"GameLevel_9", {1, 9}, std::nullopt, false, false},
+    {"GameLevel_10", {1, 10}, std::nullopt, false, false},
+    {"GameLevel_11", {1, 11}, std::nullopt, false, false},
+    {"GameLevel_12", {1, 12}, std::nullopt, false, false},
+    {"GameLevel_13", {1, 13}, std::nullopt, false, false},
+    {"GameLevel_14", {1, 14}, std::nullopt, false, false},
+    {"GameLevel_15", {1, 15}, std::nullopt, false, false},
+    {"GameLevel_16", {1, 16}, std::nullopt, false, false},
+    {"GameLevel_17", {1, 17}, std::nullopt, false, false},
+    {"GameLevel_18", {1, 18}, std::nullopt, false, false},
+    {"GameLevel_19", {1, 19}, std::nullopt, false, false},
+    {"GameLevel_20", {1, 20}, std::nullopt, false, false},
+    {"GameLevel_21", {1, 21}, std::nullopt, false, false},
+    {"GameLevel_22", {1, 22}, std::nullopt, false, false},
+    {"GameLevel_23", {1, 23}, kDropAt320, true, false},
+    {"GameLevel_24", {1, 24}, kDropAt320, true, false},
+    {"GameLevel_25", {1, 25}, std::nullopt, true, false},
+    // The world-2 symbols stand on many labels of worlds 2 and 3, which give them their place.
+    {"GameLevel2_2", {2, 2}, kDropAt540, false, false},
+    {"GameLevel2_3", {2, 3}, kDropAt540, true, false},
+    {"GameLevel2_10", {2, 10}, kDropAt540, false, false},
 }};
 
 }  // namespace
+
+std::optional<LevelPlace> placeOfLabel(std::string_view label) {
+    for (std::size_t index = 0; index < kWorlds.size(); ++index) {
+        const auto prefix = kWorlds[index].label;
+        if (!label.starts_with(prefix)) {
+            continue;
+        }
+        const auto digits = label.substr(prefix.size());
+        int number = 0;
+        const auto [end, error] =
+            std::from_chars(digits.data(), digits.data() + digits.size(), number);
+        if (error != std::errc() || end != digits.data() + digits.size() || digits[0] == '0' ||
+            number < 1 || number > kLastLevel) {
+            return std::nullopt;
+        }
+        return LevelPlace{static_cast<int>(index) + 1, number};
+    }
+    return std::nullopt;
+}
 
 void GameLevel::registerAll(runtime::SymbolRegistry& registry) {
     for (const auto& traits : kLevels) {
@@ -74,8 +112,8 @@ GameLevel::GameLevel(const runtime::ClipInit& init, const LevelTraits& traits)
         controls().gotoAndStop("EndDeviceMove");
     });
     frame(6, [this] {
-        if (m_traits.opensWorld2) {
-            completeWorld();
+        if (place().world == 1 && lastOfWorld()) {
+            completeWorldOne();
         } else {
             complete();
         }
@@ -108,8 +146,23 @@ runtime::Ref GameLevel::controls() const {
     return root()["gameButtons"];
 }
 
-std::string GameLevel::starSlot() const {
-    return "Level1_" + std::to_string(m_traits.number);
+const LevelPlace& GameLevel::place() {
+    if (!m_place) {
+        const auto label = root().clip()->currentLabel();
+        m_place = placeOfLabel(label);
+        if (!m_place) {
+            m_place = m_traits.home;
+            platform().log.write(std::string("level: ") + m_traits.symbol + " stands on \"" +
+                                 label + "\", no level's label; it plays as level " +
+                                 std::to_string(m_place->number) + " of world " +
+                                 std::to_string(m_place->world));
+        }
+    }
+    return *m_place;
+}
+
+bool GameLevel::lastOfWorld() {
+    return place().number == kLastLevel;
 }
 
 void GameLevel::start() {
@@ -162,38 +215,48 @@ void GameLevel::complete() {
     if (m_traits.dropMovieAtStart) {
         root()["dropMovie"].setY(0);
     }
-    if (store()["Levels"].equals(m_traits.number)) {
-        store()["Levels"].increment();
+    const auto& world = kWorlds[place().world - 1];
+    if (!lastOfWorld()) {
+        if (store()[world.counter].equals(place().number)) {
+            store()[world.counter].increment();
+        }
+    } else if (world.nextCounter != nullptr && store()[world.nextCounter].equals(0)) {
+        store()[world.nextCounter].increment();
     }
-    const auto slot = store()[starSlot()];
-    const auto stars = store()["starsPoints"];
-    if (runtime::value::textLessOrEqual(slot.text(), stars.text())) {
-        slot.setText(stars.text());
-        store()["mySavedData"].gotoAndPlay("reSaveLevel1");
+    keepBestStars(world.saveCommand);
+    if (lastOfWorld()) {
+        root()["GameResults"].gotoAndPlay("Game25Complate");
+    } else {
+        root()["GameResults"].gotoAndPlay(6);
     }
-    root()["GameResults"].gotoAndPlay(6);
     play();
 }
 
-void GameLevel::completeWorld() {
+void GameLevel::completeWorldOne() {
     hideControls();
     root()["dropMovie"].setY(0);
     if (store()["Levels2"].equals(0)) {
         store()["Levels2"].increment();
     }
-    const auto slot = store()[starSlot()];
-    const auto stars = store()["starsPoints"];
-    if (runtime::value::textLessOrEqual(slot.text(), stars.text())) {
-        slot.setText(stars.text());
-        store()["mySavedData"].gotoAndPlay("reSaveLevel2");
-    }
+    // World 1's last level asks for the world-2 group here and for its own on frame 10.
+    keepBestStars("reSaveLevel2");
     root()["GameResults"].gotoAndPlay("Game25Complate");
     play();
 }
 
+void GameLevel::keepBestStars(const char* saveCommand) {
+    const auto slot =
+        store()[kWorlds[place().world - 1].slotPrefix + std::to_string(place().number)];
+    const auto stars = store()["starsPoints"];
+    if (runtime::value::textLessOrEqual(slot.text(), stars.text())) {
+        slot.setText(stars.text());
+        store()["mySavedData"].gotoAndPlay(saveCommand);
+    }
+}
+
 void GameLevel::restAfterCompletion() {
     stop();
-    if (m_traits.opensWorld2) {
+    if (place().world == 1 && lastOfWorld()) {
         store()["mySavedData"].gotoAndPlay("reSaveLevel1");
     }
     if (m_traits.firstLevel) {

@@ -82,7 +82,12 @@ _1MainMenu::_1MainMenu(const runtime::ClipInit& init) : Clip(init) {
     });
     frame(17, [this] {
         stop();
-        child("selectNext2").setVisible(false);
+        // World 3 is offered from here once its first level is open.
+        const bool worldThreeOpen = counter(kWorlds[2]).atLeast(1);
+        child("selectNext2").setVisible(worldThreeOpen);
+        if (worldThreeOpen) {
+            armStep("selectNext2", "mySelectNext2", 19);
+        }
         armStep("selectBack2", "mySelectBack2", 7);
         armLevelButtons(kWorlds[1]);
     });

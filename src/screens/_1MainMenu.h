@@ -25,8 +25,10 @@ struct MenuWorld {
 /// badges started, the badges set from the best stars (frames 6 to 8 for level 1, 7 to 9 for the
 /// others) and, on its last frame, the buttons armed. Every name of a page is a direct child of
 /// the menu; each page places its own, so a level button only ever carries its own world's
-/// handler. A continue step starts the level whose number equals the world's counter, and does
-/// nothing for a counter that is 0, above 25 or no number. All buttons answer clicks only.
+/// handler. The world-2 page offers `selectNext2` on to the world-3 page once `Levels3` is at least
+/// 1, and hides it while world 3 is closed. A continue step starts the level whose number equals
+/// the world's counter, and does nothing for a counter that is 0, above 25 or no number. All
+/// buttons answer clicks only.
 class _1MainMenu : public runtime::Clip {
 public:
     explicit _1MainMenu(const runtime::ClipInit& init);

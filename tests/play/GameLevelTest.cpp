@@ -1,3 +1,6 @@
+#include <optional>
+
+#include "play/GameLevel.h"
 #include "support/GameFixture.h"
 
 namespace bw::testing {
@@ -160,12 +163,155 @@ INSTANTIATE_TEST_SUITE_P(
         CompletionCase{"emptySlotAlwaysReplaced", "Level_3", "9", "Level1_3", "", "0", "9", "0",
                        "22"},
         CompletionCase{"levelsAsDecimalText", "Level_2", "2.0", "Level1_2", "0", "1", "3", "1",
-                       "22"},
-        CompletionCase{"worldTwoSymbolActsAsLevel22", "Level2_1", "22", "Level1_22", "1", "3", "23",
-                       "3", "22"},
-        CompletionCase{"worldTwoSymbolBelow22", "Level2_2", "5", "Level1_22", "0", "1", "5", "1",
                        "22"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+constexpr int kSaveWorld2 = 33;  // "saveData3", from "reSaveLevel2"
+constexpr int kSaveWorld3 = 44;  // "saveData4"
+
+struct WorldCompletionCase {
+    const char* name;
+    const char* label;
+    const char* counter;
+    const char* counterBefore;
+    const char* counterAfter;
+    const char* slot;
+    const char* slotBefore;
+    const char* stars;
+    const char* slotAfter;
+    int saveFrame;  // where mySavedData rests after the command, 0 for no save
+
+    friend void PrintTo(const WorldCompletionCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class WorldCompletionTest : public GameLevelTest,
+                            public ::testing::WithParamInterface<WorldCompletionCase> {};
+
+TEST_P(WorldCompletionTest, LaterWorldsUnlockAndRecordByTheLabelPlayedAndLeaveWorldOneAlone) {
+    const auto& c = GetParam();
+    startUp();
+    field("Levels").setText("22");
+    field("Level1_22").setText("1");
+    field(c.counter).setText(c.counterBefore);
+    field(c.slot).setText(c.slotBefore);
+    enterLevel(c.label);
+    field("starsPoints").setText(c.stars);
+    const int saveFrameBefore = saveStore().currentFrame();
+    level().gotoAndPlay("GameComplate");
+    EXPECT_EQ(field(c.counter).text(), c.counterAfter);
+    EXPECT_EQ(field(c.slot).text(), c.slotAfter);
+    EXPECT_EQ(saveStore().currentFrame(), c.saveFrame != 0 ? c.saveFrame : saveFrameBefore);
+    EXPECT_EQ(field("Levels").text(), "22");
+    EXPECT_EQ(field("Level1_22").text(), "1");
+    EXPECT_EQ(find("GameResults").currentFrame(), 6);
+    tick(4);
+    EXPECT_EQ(level().currentFrame(), 10);
+    EXPECT_NE(saveStore().currentFrame(), 22);  // the world-1 group is never asked for
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WorldCompletionTest,
+    ::testing::Values(
+        WorldCompletionCase{"world2Unlocks", "Level2_1", "Levels2", "1", "2", "Level2_1", "0", "2",
+                            "2", kSaveWorld2},
+        WorldCompletionCase{"world2AlreadyAheadFewerStars", "Level2_3", "Levels2", "9", "9",
+                            "Level2_3", "3", "1", "3", 0},
+        // Level 4 plays the symbol of level 1; the label, not the symbol, names its slot.
+        WorldCompletionCase{"world2SharedSymbol", "Level2_4", "Levels2", "4", "5", "Level2_4", "",
+                            "0", "0", kSaveWorld2},
+        WorldCompletionCase{"world2Level22", "Level2_22", "Levels2", "22", "23", "Level2_22", "2",
+                            "2", "2", kSaveWorld2},
+        WorldCompletionCase{"world3Unlocks", "Level3_1", "Levels3", "1", "2", "Level3_1", "0", "3",
+                            "3", kSaveWorld3},
+        WorldCompletionCase{"world3DecimalTextOrder", "Level3_24", "Levels3", "24.0", "25",
+                            "Level3_24", "3", "10", "3", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct WorldEndCase {
+    const char* name;
+    const char* label;
+    const char* counter;  // the world's own counter, left as it is
+    const char* opens;    // the next world's counter, or null
+    const char* slot;
+    int saveFrame;
+
+    friend void PrintTo(const WorldEndCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class WorldEndTest : public GameLevelTest, public ::testing::WithParamInterface<WorldEndCase> {};
+
+TEST_P(WorldEndTest, TheLastLevelOfALaterWorldOpensTheNextOnceAndShowsTheFinalScreen) {
+    const auto& c = GetParam();
+    startUp();
+    field("Levels").setText("5");
+    field("Levels2").setText("25");
+    field("Levels3").setText(c.opens != nullptr ? "0" : "25");
+    enterLevel(c.label);
+    field("starsPoints").setText("2");
+    level().gotoAndPlay("GameComplate");
+    EXPECT_EQ(field(c.counter).text(), "25");
+    if (c.opens != nullptr) {
+        EXPECT_EQ(field(c.opens).text(), "1");
+    }
+    EXPECT_EQ(field(c.slot).text(), "2");
+    EXPECT_EQ(field("Levels").text(), "5");
+    EXPECT_EQ(field("Level1_25").text(), "0");
+    EXPECT_EQ(field("Level1_22").text(), "0");
+    EXPECT_EQ(saveStore().currentFrame(), c.saveFrame);
+    EXPECT_EQ(find("GameResults").currentFrame(), 21);  // "Game25Complate"
+    EXPECT_EQ(find("dropMovie").y(), 0);
+    tick(4);
+    EXPECT_EQ(level().currentFrame(), 10);
+    EXPECT_NE(saveStore().currentFrame(), 22);  // world 1's group stays unasked
+    EXPECT_FALSE(find("playGame.player1.falling").playing());
+
+    if (c.opens != nullptr) {
+        field(c.opens).setText("3");
+    }
+    level().gotoAndStop("reTry");
+    tick(3);
+    level().gotoAndPlay("GameComplate");
+    EXPECT_EQ(field(c.counter).text(), "25");
+    if (c.opens != nullptr) {
+        EXPECT_EQ(field(c.opens).text(), "3");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Worlds, WorldEndTest,
+                         ::testing::Values(WorldEndCase{"world2OpensWorld3", "Level2_25", "Levels2",
+                                                        "Levels3", "Level2_25", kSaveWorld2},
+                                           WorldEndCase{"world3OpensNothing", "Level3_25",
+                                                        "Levels3", nullptr, "Level3_25",
+                                                        kSaveWorld3}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct LabelCase {
+    const char* label;
+    std::optional<play::LevelPlace> place;
+};
+
+class LevelLabelTest : public ::testing::TestWithParam<LabelCase> {};
+
+TEST_P(LevelLabelTest, TheRootLabelNamesTheWorldAndTheNumber) {
+    const auto place = play::placeOfLabel(GetParam().label);
+    ASSERT_EQ(place.has_value(), GetParam().place.has_value());
+    if (place) {
+        EXPECT_EQ(place->world, GetParam().place->world);
+        EXPECT_EQ(place->number, GetParam().place->number);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Labels, LevelLabelTest,
+    ::testing::Values(LabelCase{"Level_1", play::LevelPlace{1, 1}},
+                      LabelCase{"Level_25", play::LevelPlace{1, 25}},
+                      LabelCase{"Level2_7", play::LevelPlace{2, 7}},
+                      LabelCase{"Level3_25", play::LevelPlace{3, 25}},
+                      LabelCase{"Level_26", std::nullopt}, LabelCase{"Level2_0", std::nullopt},
+                      LabelCase{"Level3_05", std::nullopt}, LabelCase{"Level2_", std::nullopt},
+                      LabelCase{"Level4_1", std::nullopt}, LabelCase{"Level_1x", std::nullopt},
+                      LabelCase{"LevelSelect1", std::nullopt}, LabelCase{"", std::nullopt}),
+    [](const auto& info) { return std::to_string(info.index); });
 
 TEST_F(GameLevelTest, LastLevelOfWorldOneOpensWorldTwoOnceAndOnlyOnce) {
     startUp();

@@ -92,6 +92,45 @@ TEST_F(MainMenuTest, TheWorld2PageHidesItsHardGroupAndItsNextButtonAndTheOthersD
     EXPECT_EQ(find("root").get()->asClip()->currentLabel(), "Level2_1");
 }
 
+struct WorldThreeCase {
+    const char* name;
+    const char* levels3;
+    bool offered;
+
+    friend void PrintTo(const WorldThreeCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class WorldThreeStepTest : public MainMenuTest,
+                           public ::testing::WithParamInterface<WorldThreeCase> {};
+
+TEST_P(WorldThreeStepTest, TheWorld2PageLeadsOnToWorld3OnceItIsOpen) {
+    const WorldThreeCase& c = GetParam();
+    showMainMenu();
+    field("Levels2").setText("25");
+    field("Levels3").setText(c.levels3);
+    openPage(2);
+    EXPECT_EQ(menuChild("selectNext2").visible(), c.offered);
+    click("gameMenu.selectNext2");
+    tick(kPageBuilds);
+    EXPECT_EQ(menu().currentFrame(), c.offered ? 24 : 17);
+    EXPECT_FALSE(menu().playing());
+    if (c.offered) {
+        EXPECT_EQ(find("gameMenu.LevelScore.Score").text(), std::string(c.levels3) + " / 30");
+        EXPECT_TRUE(menuChild("selectBtn_1").visible());
+        click("gameMenu.selectBtn_1");
+        EXPECT_EQ(stage().root()->currentLabel(), "Level3_1");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels3, WorldThreeStepTest,
+                         ::testing::Values(WorldThreeCase{"closed", "0", false},
+                                           WorldThreeCase{"empty", "", false},
+                                           WorldThreeCase{"noNumber", "one", false},
+                                           WorldThreeCase{"firstLevel", "1", true},
+                                           WorldThreeCase{"decimal", "1.0", true},
+                                           WorldThreeCase{"further", "12", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(MainMenuTest, TheWorld3PageLeavesTheHardGroupShown) {
     showPage(3, "1");
     EXPECT_TRUE(menuChild("hardGrp").visible());
