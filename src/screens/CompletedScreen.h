@@ -35,7 +35,7 @@ inline constexpr CompletedTraits kLevelComplated{
     .menu = {"LevelCom_Btn5", "LevelCom_Btn6"},
 };
 
-/// The world-completed screen `LevelComplated25` after the last level of world 1, in the
+/// The world-completed screen `LevelComplated25` after the last level of a world, in the
 /// overlay's frames 21 to 25: the completed screen without a next level and without the
 /// `endgame2` commands, leaving the touch input mode as it is.
 inline constexpr CompletedTraits kLevelComplated25{

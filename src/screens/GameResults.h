@@ -13,7 +13,7 @@ namespace bw::screens {
 ///    starts the winning animation and rests on frame 10 with the short winning music;
 ///  - 11–15 failed (`LevelFailed`): halts the level's objects and the level;
 ///  - 16–20 "GamePause" (`GamePause`): halts the level and stops the sounds; `stopAll1` is left;
-///  - 21–25 "Game25Complate" (`LevelComplated25`), after the last level of world 1;
+///  - 21–25 "Game25Complate" (`LevelComplated25`), after the last level of a world;
 ///  - 26 "Game2Pause", the back key's way in: stops the sounds and hides the controls; with a
 ///    level on stage it also hides the character, stops its fall, halts the level and goes on
 ///    into "GamePause", else it rests there.
