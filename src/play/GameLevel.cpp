@@ -112,7 +112,7 @@ GameLevel::GameLevel(const runtime::ClipInit& init, const LevelTraits& traits)
         controls().gotoAndStop("EndDeviceMove");
     });
     frame(6, [this] {
-        if (place().world == 1 && lastOfWorld()) {
+        if (endsWorldOne()) {
             completeWorldOne();
         } else {
             complete();
@@ -163,6 +163,10 @@ const LevelPlace& GameLevel::place() {
 
 bool GameLevel::lastOfWorld() {
     return place().number == kLastLevel;
+}
+
+bool GameLevel::endsWorldOne() {
+    return place().world == 1 && lastOfWorld();
 }
 
 void GameLevel::start() {
@@ -256,7 +260,7 @@ void GameLevel::keepBestStars(const char* saveCommand) {
 
 void GameLevel::restAfterCompletion() {
     stop();
-    if (place().world == 1 && lastOfWorld()) {
+    if (endsWorldOne()) {
         store()["mySavedData"].gotoAndPlay("reSaveLevel1");
     }
     if (m_traits.firstLevel) {

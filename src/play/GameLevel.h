@@ -68,6 +68,8 @@ private:
     [[nodiscard]] runtime::Ref controls() const;
     [[nodiscard]] const LevelPlace& place();
     [[nodiscard]] bool lastOfWorld();
+    /// World 1's last level: it opens world 2 and asks for world 2's group before its own.
+    [[nodiscard]] bool endsWorldOne();
 
     const LevelTraits& m_traits;
     std::optional<LevelPlace> m_place;
