@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/native/net/Urls.h"
+#include "platform/native/sdl/PixelGrid.h"
 
 namespace bw::platform::native {
 
@@ -224,17 +225,11 @@ void LitehtmlWebView::draw(SDL_Renderer& renderer) {
     SDL_RenderGetScale(&renderer, &scale, nullptr);
     scale = scale > 0 ? scale : 1;
     if (paint(renderer, area, scale)) {
-        // Edges on whole pixels, a hair inside them: the software renderer cuts its coordinates
-        // times the scale towards zero, and a copy of another size takes its slow stretching path.
-        constexpr float kHair = 1.0f / 64;
-        const float left = std::round(static_cast<float>(area.x) * scale);
-        const float top = std::round(static_cast<float>(area.y) * scale);
-        const auto stageUnits = [scale](float pixels) {
-            return (pixels + (pixels < 0 ? -kHair : kHair)) / scale;
-        };
-        const SDL_FRect target{stageUnits(left), stageUnits(top),
-                               stageUnits(static_cast<float>(m_drawnWidth)),
-                               stageUnits(static_cast<float>(m_drawnHeight))};
+        // The page's pixels copied one for one, its corner on a whole pixel.
+        const double left = std::round(static_cast<float>(area.x) * scale);
+        const double top = std::round(static_cast<float>(area.y) * scale);
+        const SDL_FRect target{stageUnits(left, scale), stageUnits(top, scale),
+                               stageUnits(m_drawnWidth, scale), stageUnits(m_drawnHeight, scale)};
         SDL_RenderSetClipRect(&renderer, clipped ? &oldClip : nullptr);
         SDL_RenderCopyF(&renderer, m_drawn.get(), nullptr, &target);
     } else {
