@@ -72,12 +72,9 @@ public:
     /// Plays `attempt` from start-up; the last step tick by tick.
     Outcome play(const Attempt& attempt) {
         Outcome outcome;
-        if (!m_runner.start()) {
+        if (!open(attempt)) {
             outcome.ending = Ending::Failed;
             return outcome;
-        }
-        for (const auto& line : attempt.openingLines()) {
-            m_runner.runLine(line);
         }
         Hold held = Hold::None;
         double before = height();
@@ -133,12 +130,9 @@ public:
     /// character stood last at `footing` before step `from`.
     Trace trace(const Attempt& attempt, std::size_t from, double footing) {
         Trace result;
-        if (!m_runner.start()) {
+        if (!open(attempt)) {
             result.ending = Ending::Failed;
             return result;
-        }
-        for (const auto& line : attempt.openingLines()) {
-            m_runner.runLine(line);
         }
         Hold held = Hold::None;
         const auto& steps = attempt.steps();
@@ -193,11 +187,8 @@ public:
     /// How the winning attempt `attempt` kept the character in sight (see LevelSearch), into
     /// `result`.
     void measureSight(const Attempt& attempt, LevelSearch::Result& result) {
-        if (!m_runner.start()) {
+        if (!open(attempt)) {
             return;
-        }
-        for (const auto& line : attempt.openingLines()) {
-            m_runner.runLine(line);
         }
         Hold held = Hold::None;
         std::uint64_t stretch = 0;
@@ -228,13 +219,9 @@ public:
     /// `result`: watched for at most `limit` ticks.
     void measureIdleSurvival(const Attempt& start, std::uint64_t limit,
                              LevelSearch::Result& result) {
-        if (!m_runner.start()) {
+        // The idle wait is ticked here one by one.
+        if (!open(start, false)) {
             return;
-        }
-        auto lines = start.openingLines();
-        lines.pop_back();  // the idle wait, ticked here one by one
-        for (const auto& line : lines) {
-            m_runner.runLine(line);
         }
         for (std::uint64_t tick = 1; tick <= limit; ++tick) {
             m_runner.runLine("tick");
@@ -249,15 +236,7 @@ public:
 
     /// Whether the level can be played at all: the label leads to a level clip.
     bool levelShown(const Attempt& attempt) {
-        if (!m_runner.start()) {
-            return false;
-        }
-        for (const auto& line : attempt.openingLines()) {
-            if (m_runner.runLine(line) != 0) {
-                return false;
-            }
-        }
-        return static_cast<bool>(m_runner.stage()->find("playGame"));
+        return open(attempt) && static_cast<bool>(m_runner.stage()->find("playGame"));
     }
 
     [[nodiscard]] std::string errors() const { return m_errors.str(); }
@@ -268,6 +247,20 @@ private:
         options.seed = settings.seed;
         options.assets = settings.assets;
         return options;
+    }
+
+    /// Plays the start-up and enters the attempt's level, then waits its idle ticks unless
+    /// `idle` is false; false when the game cannot be started or a line of that fails.
+    bool open(const Attempt& attempt, bool idle = true) {
+        if (!m_runner.start()) {
+            return false;
+        }
+        auto lines = attempt.openingLines();
+        if (!idle) {
+            lines.pop_back();
+        }
+        return std::all_of(lines.begin(), lines.end(),
+                           [this](const std::string& line) { return m_runner.runLine(line) == 0; });
     }
 
     double height() { return -m_runner.stage()->find("playGame.player1").y(); }
