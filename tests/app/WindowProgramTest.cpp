@@ -78,7 +78,7 @@ TEST(WindowProgramTest, EndsEarlyWithOneLineAndItsExitCode) {
          "",
          2,
          "",
-         "bouncewick: the replay /etc is not a file"},
+         "bouncewick: the replay /etc is a folder, not a regular file"},
         {"no display",
          {"--assets", kData + "/game", "--ticks", "1"},
          "no-such-driver",

@@ -69,11 +69,11 @@ TEST(WindowReplayFileTest, OnlyARegularFileOfBoundedSizeIsReadAsAReplay) {
         std::string said;  // empty when the file is read
     };
     const std::vector<Case> cases = {
-        {folder.path(), "is not a file"},
-        {folder / "pipe", "is not a file"},
-        {"/dev/zero", "is not a file"},
-        {folder / "huge.sim", "is larger than 16 MB"},
-        {folder / "missing.sim", "cannot open the replay"},
+        {folder.path(), "is a folder, not a regular file"},
+        {folder / "pipe", "is a FIFO, not a regular file"},
+        {"/dev/zero", "is a device, not a regular file"},
+        {folder / "huge.sim", "is 16777217 bytes, over the limit of 16 MiB for a replay"},
+        {folder / "missing.sim", "cannot be opened"},
         {folder / "small.sim", ""},
     };
     for (const auto& item : cases) {

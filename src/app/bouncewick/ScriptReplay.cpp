@@ -1,11 +1,12 @@
 #include "app/bouncewick/ScriptReplay.h"
 
 #include <charconv>
-#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 #include "app/sim/ScriptLine.h"
 #include "app/sim/StageCommand.h"
+#include "platform/BoundedFile.h"
 #include "runtime/Stage.h"
 
 namespace bw::app {
@@ -58,20 +59,12 @@ ScriptReplay::ScriptReplay(std::istream& script) {
 
 ScriptReplay ScriptReplay::load(const std::filesystem::path& file) {
     // A folder, a pipe or a device would read as an empty replay or never end.
-    std::error_code fault;
-    const auto status = std::filesystem::status(file, fault);
-    if (!fault && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
-        throw std::invalid_argument("the replay " + file.string() + " is not a file");
+    std::string fault;
+    const auto text = platform::readBoundedFile(file, {kMaxBytes, "a replay"}, fault);
+    if (!text) {
+        throw std::invalid_argument("the replay " + file.string() + " " + fault);
     }
-    const auto size = std::filesystem::file_size(file, fault);
-    if (!fault && size > kMaxBytes) {
-        throw std::invalid_argument("the replay " + file.string() + " is larger than " +
-                                    std::to_string(kMaxBytes / (1024 * 1024)) + " MB");
-    }
-    std::ifstream in(file);
-    if (!in) {
-        throw std::invalid_argument("cannot open the replay " + file.string());
-    }
+    std::istringstream in(*text);
     try {
         return ScriptReplay(in);
     } catch (const std::invalid_argument& error) {

@@ -29,8 +29,8 @@ public:
     /// The largest replay file read: a recording of hours of play is a few megabytes.
     static constexpr std::uintmax_t kMaxBytes = 16 * 1024 * 1024;
 
-    /// Reads the file; throws std::invalid_argument when it is not a regular file of at most
-    /// kMaxBytes, or cannot be opened or read.
+    /// Reads the file; throws std::invalid_argument saying why when it is not a regular file of
+    /// at most kMaxBytes, cannot be opened or read, or holds a line that cannot be read.
     static ScriptReplay load(const std::filesystem::path& file);
 
     /// The seed of the header, if the script has one.
