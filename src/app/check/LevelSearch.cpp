@@ -43,6 +43,10 @@ constexpr double kStarWeight = 100000;
 /// The top edge of the row of on-screen controls at the bottom of the stage.
 constexpr double kControlRowTop = 606;
 
+/// The root's top scroll zones run a cycle of this many ticks that entering a level does not
+/// restart.
+constexpr std::uint64_t kScrollCycleTicks = 5;
+
 /// The most ticks after the landing on the final platform for the level to come to rest.
 constexpr std::uint64_t kSettleTicks = 40;
 
@@ -216,22 +220,31 @@ public:
     }
 
     /// How many ticks from the level's first tick a player who does nothing survives, into
-    /// `result`: watched for at most `limit` ticks.
+    /// `result`: watched for at most `limit` ticks, on the level entered from the menu and on the
+    /// level tried again at each step of the root's scroll cycle (which a retry does not
+    /// restart), the least of them.
     void measureIdleSurvival(const Attempt& start, std::uint64_t limit,
                              LevelSearch::Result& result) {
-        // The idle wait is ticked here one by one.
-        if (!open(start, false)) {
-            return;
-        }
-        for (std::uint64_t tick = 1; tick <= limit; ++tick) {
-            m_runner.runLine("tick");
-            if (frame() >= kGameOverFrame) {
-                result.idleSurvival = tick - 1;
-                return;
-            }
-        }
         result.idleSurvival = limit;
         result.idleSurvives = true;
+        for (std::uint64_t retryAfter = 0; retryAfter <= kScrollCycleTicks; ++retryAfter) {
+            if (!open(start, false)) {
+                return;
+            }
+            if (retryAfter > 0) {
+                m_runner.runLine("tick " + std::to_string(retryAfter));
+                m_runner.runLine("goto playGame reTry stop");
+            }
+            // The idle wait is ticked here one by one.
+            for (std::uint64_t tick = 1; tick <= result.idleSurvival; ++tick) {
+                m_runner.runLine("tick");
+                if (frame() >= kGameOverFrame) {
+                    result.idleSurvival = tick - 1;
+                    result.idleSurvives = false;
+                    break;
+                }
+            }
+        }
     }
 
     /// Whether the level can be played at all: the label leads to a level clip.
