@@ -1,12 +1,23 @@
 # cmake -DCHECK=bouncewick-check -DOUT=tests/data/replays -P RenewReplays.cmake: plays every level
 # symbol with the checker and keeps each winning attempt as OUT/<symbol>.sim, and the fastest
-# attempt that collects three star bubbles as OUT/stars/<symbol>.sim. The world-2 symbols are
-# played at the first label that holds them. A level the checker cannot complete stops the run.
+# attempt that collects three star bubbles as OUT/stars/<symbol>.sim. LABELS (a list such as
+# "Level2_4;Level3_1") renews only those. A level the checker cannot complete stops the run.
+cmake_policy(SET CMP0057 NEW)
 set(levels "")
 foreach(number RANGE 1 25)
-    list(APPEND levels "Level_${number}:GameLevel_${number}")
+    list(APPEND levels "Level_${number}:GameLevel_${number}" "Level2_${number}:GameLevel2_${number}"
+        "Level3_${number}:GameLevel3_${number}")
 endforeach()
-list(APPEND levels "Level2_1:GameLevel2_2" "Level2_2:GameLevel2_3" "Level2_3:GameLevel2_10")
+if(LABELS)
+    set(wanted "")
+    foreach(level IN LISTS levels)
+        string(REGEX REPLACE ":.*" "" label "${level}")
+        if(label IN_LIST LABELS)
+            list(APPEND wanted "${level}")
+        endif()
+    endforeach()
+    set(levels ${wanted})
+endif()
 if(NOT SECONDS)
     set(SECONDS 120)
 endif()

@@ -38,8 +38,8 @@ struct LevelTraits {
 /// ("GameOver"), 15 and 16 the retry ("reTry"), which runs on into frame 1 in the same tick. The
 /// level's floor and character stand on frames 1 to 14 so that a retry creates them anew.
 ///
-/// The level symbols are shared by many labels, so the world and number a level unlocks with and
-/// records under come from the root's label it was started on: its world's counter (`Levels`,
+/// The world and number a level unlocks with and records under come from the root's label it was
+/// started on, where each label has a symbol of its own: its world's counter (`Levels`,
 /// `Levels2`, `Levels3`) is raised when it equals the number, its best stars go to
 /// `LevelW_N`, and the save store is asked for that world's group. The last level of a world opens
 /// the next world instead and shows the world-completed screen; world 3 opens nothing. On a frame
@@ -48,8 +48,8 @@ class GameLevel : public runtime::Clip {
 public:
     GameLevel(const runtime::ClipInit& init, const LevelTraits& traits);
 
-    /// Registers the 28 level symbols, `GameLevel_1` … `GameLevel_25`, `GameLevel2_2`,
-    /// `GameLevel2_3` and `GameLevel2_10`, each with its row of the level table.
+    /// Registers the 75 level symbols, `GameLevel_1` … `GameLevel_25`, `GameLevel2_1` …
+    /// `GameLevel2_25` and `GameLevel3_1` … `GameLevel3_25`, each with its row of the level table.
     static void registerAll(runtime::SymbolRegistry& registry);
 
 private:

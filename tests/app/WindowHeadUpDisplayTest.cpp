@@ -115,8 +115,8 @@ TEST_F(WindowHeadUpDisplayGameTest, ReadsTheAttemptInPlayAsTheGameKeepsIt) {
 }
 
 TEST_F(WindowHeadUpDisplayGameTest, NamesWorldsTwoAndThreeAndHidesOnCompletion) {
-    startLevel("Level2_3");
-    expectReading(HeadUpDisplay::read(*m_stage), {"2-3", "0", "0", 0}, "world 2");
+    startLevel("Level2_2");
+    expectReading(HeadUpDisplay::read(*m_stage), {"2-2", "0", "0", 0}, "world 2");
     find("root").gotoAndStop("Level3_12");
     ticks(20);
     expectReading(HeadUpDisplay::read(*m_stage), {"3-12", "0", "0", 0}, "world 3");

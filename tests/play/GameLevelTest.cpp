@@ -398,8 +398,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, DropMovieTest,
                          ::testing::Values(DropCase{"Level_23", -320, true},
                                            DropCase{"Level_24", -320, true},
                                            DropCase{"Level2_1", -540, false},
-                                           DropCase{"Level2_2", -540, true},
-                                           DropCase{"Level2_3", -540, false}),
+                                           DropCase{"Level2_2", -540, false},
+                                           DropCase{"Level2_3", -540, true}),
                          [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(GameLevelTest, LevelsWithoutADropMovieLeaveItAndDoNotAutoScroll) {

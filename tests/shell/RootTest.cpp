@@ -86,10 +86,11 @@ INSTANTIATE_TEST_SUITE_P(
                       LevelFrameCase{"Level_2", 7, "GameLevel_2", true, 940.3},
                       LevelFrameCase{"Level_3", 8, "GameLevel_3", true, 1020.3},
                       LevelFrameCase{"Level_25", 30, "GameLevel_25", true, 1020.3},
-                      LevelFrameCase{"Level2_1", 45, "GameLevel2_2", true, 1020.3},
-                      LevelFrameCase{"Level2_2", 46, "GameLevel2_3", true, 1020.3},
-                      LevelFrameCase{"Level2_3", 47, "GameLevel2_10", true, 1020.3},
-                      LevelFrameCase{"Level3_25", 94, "GameLevel2_3", true, 1020.3}),
+                      LevelFrameCase{"Level2_1", 45, "GameLevel2_1", true, 1020.3},
+                      LevelFrameCase{"Level2_2", 46, "GameLevel2_2", true, 1020.3},
+                      LevelFrameCase{"Level2_10", 54, "GameLevel2_10", true, 1020.3},
+                      LevelFrameCase{"Level3_1", 70, "GameLevel3_1", true, 1020.3},
+                      LevelFrameCase{"Level3_25", 94, "GameLevel3_25", true, 1020.3}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(RootTest, EveryLevelOfAWorldIsFollowedByTheNextOnTheNextFrame) {
