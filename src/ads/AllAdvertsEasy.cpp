@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/Platform.h"
+#include "shell/GameState.h"
 
 namespace bw::ads {
 
@@ -65,7 +66,7 @@ void AllAdvertsEasy::checkHTTP2() {
 }
 
 void AllAdvertsEasy::recordReachable(bool reachable) {
-    root()["PlayerInfoHolder"]["noInternet"].setNumber(reachable ? 1 : 0);
+    shell::GameState::of(root()).noInternet().setNumber(reachable ? 1 : 0);
 }
 
 }  // namespace bw::ads

@@ -1,5 +1,7 @@
 #include "ads/CheckingInternetBtn2.h"
 
+#include "shell/GameState.h"
+
 namespace bw::ads {
 
 CheckingInternetBtn2::CheckingInternetBtn2(const runtime::ClipInit& init) : Clip(init) {
@@ -13,7 +15,7 @@ CheckingInternetBtn2::CheckingInternetBtn2(const runtime::ClipInit& init) : Clip
 
 void CheckingInternetBtn2::checkOrClose() {
     const auto ads = parentRef().parent();
-    if (root()["PlayerInfoHolder"]["noInternet"].equals(1)) {
+    if (shell::GameState::of(root()).noInternet().equals(1)) {
         ads.setVisible(false);
     } else {
         ads.gotoAndStop("checkAgain");

@@ -1,6 +1,7 @@
 #include "audio/_1SoundMovie.h"
 
 #include "platform/Platform.h"
+#include "shell/GameState.h"
 
 namespace bw::audio {
 
@@ -25,7 +26,7 @@ _1SoundMovie::_1SoundMovie(const runtime::ClipInit& init) : Clip(init) {
 }
 
 void _1SoundMovie::start(SoundSlot& slot, const std::string& asset) {
-    slot.start(platform().sound, asset, 1, root()["PlayerInfoHolder"]["saveSoundFX"].number());
+    slot.start(platform().sound, asset, 1, shell::GameState::of(root()).saveSoundFX().number());
     play();
 }
 

@@ -1,6 +1,7 @@
 #include "audio/_2SoundEffects.h"
 
 #include "platform/Platform.h"
+#include "shell/GameState.h"
 
 namespace bw::audio {
 
@@ -49,7 +50,7 @@ void _2SoundEffects::start(SoundSlot& slot, const std::string& asset) {
 }
 
 double _2SoundEffects::volume() const {
-    return root()["PlayerInfoHolder"]["saveSoundFX"].number();
+    return shell::GameState::of(root()).saveSoundFX().number();
 }
 
 void _2SoundEffects::goBack() {

@@ -1,6 +1,7 @@
 #include "audio/_4SoundMusic.h"
 
 #include "platform/Platform.h"
+#include "shell/GameState.h"
 
 namespace bw::audio {
 
@@ -25,7 +26,7 @@ double _4SoundMusic::frameSoundVolume(const runtime::FrameSound& /*sound*/) cons
 }
 
 double _4SoundMusic::volume() const {
-    return root()["PlayerInfoHolder"]["saveMusicFX"].number();
+    return shell::GameState::of(root()).saveMusicFX().number();
 }
 
 }  // namespace bw::audio

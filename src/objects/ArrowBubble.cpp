@@ -1,5 +1,7 @@
 #include "objects/ArrowBubble.h"
 
+#include "shell/GameState.h"
+
 namespace bw::objects {
 
 ArrowBubble::ArrowBubble(const runtime::ClipInit& init, Prize prize) : Clip(init), m_prize(prize) {
@@ -16,10 +18,10 @@ void ArrowBubble::count() const {
     switch (m_prize) {
         case Prize::Coin:
             root()["Score"]["Score"].increment();
-            root()["PlayerInfoHolder"]["inGameScore"].wholeIncrement();
+            shell::GameState::of(root()).inGameScore().wholeIncrement();
             break;
         case Prize::Star:
-            root()["PlayerInfoHolder"]["starsPoints"].wholeIncrement();
+            shell::GameState::of(root()).starsPoints().wholeIncrement();
             break;
         case Prize::AttemptCoin:
             root()["Score"]["Score"].increment();

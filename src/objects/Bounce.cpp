@@ -1,12 +1,14 @@
 #include "objects/Bounce.h"
 
+#include "shell/GameState.h"
+
 namespace bw::objects {
 
 Bounce::Bounce(const runtime::ClipInit& init, Placement placement)
     : Clip(init), m_placement(placement) {
     frame(1, [this] {
         if (character().hitTest(child("MovePlayer1"))) {
-            root()["PlayerInfoHolder"]["myGameSound"]["gameEffects"].gotoAndPlay("sfxJumpBasic");
+            shell::GameState::of(root()).effects().gotoAndPlay("sfxJumpBasic");
             child("MovePlayer1").gotoAndStop(6);
             gotoAndPlay(5);
         }
@@ -15,13 +17,13 @@ Bounce::Bounce(const runtime::ClipInit& init, Placement placement)
         stop();
         if (child("MovePlayer1").hitTest(root()["wallButtom"])) {
             gotoAndStop(15);
-        } else if (!root()["PlayerInfoHolder"]["stopAll1"].equals(1)) {
+        } else if (!shell::GameState::of(root()).stopAll().equals(1)) {
             gotoAndPlay(1);
         }
     });
     frame(5, [this] {
         stop();
-        root()["PlayerInfoHolder"]["Jump"].setNumber(0);
+        shell::GameState::of(root()).jump().setNumber(0);
         character()["falling"].gotoAndStop("stopFall");
         root()["playGame"]["player1"]["player1Controller"].gotoAndPlay("moveJump");
         play();

@@ -1,5 +1,7 @@
 #include "objects/Pusher.h"
 
+#include "shell/GameState.h"
+
 namespace bw::objects {
 
 namespace {
@@ -47,7 +49,7 @@ void Pusher::armFixed() {
         stop();
         if (bubbleRetires()) {
             bubble().setX(kRetiredBubbleX);
-        } else if (!store()["stopAll1"].equals(1)) {
+        } else if (!state().stopAll().equals(1)) {
             gotoAndPlay(kFixedTestFrame);
         }
     });
@@ -61,7 +63,7 @@ void Pusher::armSelector() {
     });
     frame(kSelectorCheckFrame, [this] {
         stop();
-        if (store()["stopAll1"].equals(1)) {
+        if (state().stopAll().equals(1)) {
             gotoAndStop(kSelectorHaltFrame);
         } else if (parentRef()["changeText"]["changeText"].equals(1)) {
             handOver();
@@ -92,9 +94,9 @@ void Pusher::trigger(int pushFrame) {
     pose(m_traits.trigger.pose);
     const auto& sound = m_traits.trigger.sound;
     if (sound.player == SoundPlayer::Effects) {
-        store()["myGameSound"]["gameEffects"].gotoAndPlay(sound.label);
+        state().effects().gotoAndPlay(sound.label);
     } else if (sound.player == SoundPlayer::Director) {
-        store()["myGameSound"].gotoAndPlay(sound.label);
+        state().gameSound().gotoAndPlay(sound.label);
     }
     gotoAndPlay(pushFrame);
 }
@@ -129,7 +131,7 @@ void Pusher::send(unsigned commands) {
         stop();
     }
     if (has(sends::kClearJump)) {
-        store()["Jump"].setNumber(0);
+        state().jump().setNumber(0);
     }
     if (has(sends::kHalt)) {
         fall.gotoAndStop("stopFall");

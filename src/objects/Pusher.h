@@ -3,6 +3,7 @@
 #include "objects/PusherTraits.h"
 #include "runtime/Clip.h"
 #include "runtime/SymbolRegistry.h"
+#include "shell/GameState.h"
 
 namespace bw::objects {
 
@@ -51,7 +52,7 @@ private:
 
     [[nodiscard]] runtime::Ref player() const;
     [[nodiscard]] runtime::Ref bubble() const { return child("MovePlayer1"); }
-    [[nodiscard]] runtime::Ref store() const { return root()["PlayerInfoHolder"]; }
+    [[nodiscard]] shell::GameState state() const { return shell::GameState::of(root()); }
     [[nodiscard]] runtime::Ref jumpControl() const;
 
     const PusherTraits& m_traits;

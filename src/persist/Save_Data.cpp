@@ -5,12 +5,6 @@
 #include "runtime/Value.h"
 
 namespace bw::persist {
-namespace {
-
-constexpr int kSlotsPerWorld = 30;
-
-}  // namespace
-
 Save_Data::Save_Data(const runtime::ClipInit& init) : Clip(init) {
     frame(3, [this] { stop(); });
     frame(4, [this] {
@@ -31,7 +25,7 @@ Save_Data::Save_Data(const runtime::ClipInit& init) : Clip(init) {
     });
     frame(10, [this] {
         stop();
-        if (parentRef()["Levels2"].equals(1)) {
+        if (state().levels(2).equals(1)) {
             gotoAndPlay("reSaveLevel2");
         }
     });
@@ -42,7 +36,7 @@ Save_Data::Save_Data(const runtime::ClipInit& init) : Clip(init) {
     });
     frame(15, [this] {
         stop();
-        if (parentRef()["Levels"].equals(2)) {
+        if (state().levels(1).equals(2)) {
             gotoAndPlay("reSaveLevel2");
         }
     });
@@ -59,7 +53,7 @@ Save_Data::Save_Data(const runtime::ClipInit& init) : Clip(init) {
     });
     frame(37, [this] {
         stop();
-        if (parentRef()["Levels"].equals(2)) {
+        if (state().levels(1).equals(2)) {
             gotoAndPlay("saveData4");
         }
     });
@@ -71,7 +65,7 @@ Save_Data::Save_Data(const runtime::ClipInit& init) : Clip(init) {
     });
     frame(48, [this] {
         stop();
-        if (parentRef()["Levels"].equals(2)) {
+        if (state().levels(1).equals(2)) {
             gotoAndPlay("reSaveSound");
         }
     });
@@ -82,26 +76,32 @@ Save_Data::Save_Data(const runtime::ClipInit& init) : Clip(init) {
     frame(63, [this] { gotoAndPlay("saveData5"); });
 }
 
-std::vector<Save_Data::Slot> Save_Data::progressGroup() {
-    return {{"LevelSelectData", "Levels"},
-            {"Level2SelectData", "Levels2"},
-            {"Level3SelectData", "Levels3"}};
+shell::GameState Save_Data::state() const {
+    return shell::GameState(parentRef());
 }
 
-std::vector<Save_Data::Slot> Save_Data::worldGroup(int world) {
+std::vector<Save_Data::Slot> Save_Data::progressGroup() const {
+    const auto state = this->state();
+    return {{"LevelSelectData", state.levels(1)},
+            {"Level2SelectData", state.levels(2)},
+            {"Level3SelectData", state.levels(3)}};
+}
+
+std::vector<Save_Data::Slot> Save_Data::worldGroup(int world) const {
+    const auto state = this->state();
     const std::string number = std::to_string(world);
     std::vector<Slot> group;
-    group.reserve(kSlotsPerWorld);
-    for (int slot = 1; slot <= kSlotsPerWorld; ++slot) {
-        const std::string slotNumber = std::to_string(slot);
+    group.reserve(shell::GameState::kSlotsPerWorld);
+    for (int slot = 1; slot <= shell::GameState::kSlotsPerWorld; ++slot) {
         group.push_back(
-            {"Level" + number + "SavedData" + slotNumber, "Level" + number + "_" + slotNumber});
+            {"Level" + number + "SavedData" + std::to_string(slot), state.bestStars(world, slot)});
     }
     return group;
 }
 
-std::vector<Save_Data::Slot> Save_Data::optionsGroup() {
-    return {{"SoundData", "SoundLevels"}, {"CSwitchData", "ControllerSwitch"}};
+std::vector<Save_Data::Slot> Save_Data::optionsGroup() const {
+    const auto state = this->state();
+    return {{"SoundData", state.soundLevels()}, {"CSwitchData", state.controllerSwitch()}};
 }
 
 void Save_Data::load(const std::vector<Slot>& group) const {
@@ -109,7 +109,7 @@ void Save_Data::load(const std::vector<Slot>& group) const {
     for (const auto& [record, field] : group) {
         if (const auto gameinfo = records.read(record)) {
             if (const auto text = loadable(record, *gameinfo)) {
-                parentRef()[field].setText(*text);
+                field.setText(*text);
             }
         }
     }
@@ -138,16 +138,17 @@ void Save_Data::write(const std::vector<Slot>& group) const {
     std::vector<platform::Record> records;
     records.reserve(group.size());
     for (const auto& [record, field] : group) {
-        records.push_back({record, parentRef()[field].text()});
+        records.push_back({record, field.text()});
     }
     // A refused group is logged by the store; the run goes on with the texts in the fields.
     platform().records.write(records);
 }
 
 void Save_Data::keepSoundOff() const {
-    if (parentRef()["SoundLevels"].equals(0)) {
-        parentRef()["saveSoundFX"].setText("0");
-        parentRef()["saveMusicFX"].setText("0");
+    const auto state = this->state();
+    if (state.soundLevels().equals(0)) {
+        state.saveSoundFX().setText("0");
+        state.saveMusicFX().setText("0");
     }
 }
 

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "runtime/Clip.h"
+#include "runtime/Ref.h"
+#include "shell/GameState.h"
 
 namespace bw::persist {
 
@@ -42,19 +44,20 @@ class Save_Data : public runtime::Clip {
 public:
     explicit Save_Data(const runtime::ClipInit& init);
 
-    /// A record and the state-store field it holds.
+    /// A record and the state's field it holds.
     struct Slot {
         std::string record;
-        std::string field;
+        runtime::Ref field;
     };
 
-    /// The progress group, the world group of `world` (1 to 3) and the options group, in writing
-    /// order.
-    static std::vector<Slot> progressGroup();
-    static std::vector<Slot> worldGroup(int world);
-    static std::vector<Slot> optionsGroup();
+    /// The progress group, the world group of `world` (1 to 3) and the options group of the
+    /// state this store stands in, in writing order.
+    [[nodiscard]] std::vector<Slot> progressGroup() const;
+    [[nodiscard]] std::vector<Slot> worldGroup(int world) const;
+    [[nodiscard]] std::vector<Slot> optionsGroup() const;
 
 private:
+    [[nodiscard]] shell::GameState state() const;
     void load(const std::vector<Slot>& group) const;
     void write(const std::vector<Slot>& group) const;
     void keepSoundOff() const;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "runtime/Stage.h"
+#include "shell/GameState.h"
 
 namespace bw::play {
 
@@ -71,10 +72,10 @@ void Falling::pass(bool stopBeforeGravity) {
     if (soundBox.hitTest(finalLand["landHitArea"])) {
         player.setY(player.y() - kGravity);
         root()["gameButtons"]["jumpBtnControl"].setVisible(true);
-        root()["PlayerInfoHolder"]["Jump"].setNumber(0);
+        shell::GameState::of(root()).jump().setNumber(0);
         root()["levelUP"].gotoAndStop("endStop");
         level.gotoAndPlay("GameComplate");
-        root()["PlayerInfoHolder"]["myGameSound"]["gameEffects"].gotoAndStop("sfxLandingSoundSoft");
+        shell::GameState::of(root()).effects().gotoAndStop("sfxLandingSoundSoft");
         stop();
         player["player1Controller"].gotoAndPlay("levelComplate");
     }
@@ -108,9 +109,9 @@ void Falling::land(const runtime::Ref& platform) {
     const auto player = root()["playGame"]["player1"];
     player.setY(player.y() - kGravity);
     root()["gameButtons"]["jumpBtnControl"].setVisible(true);
-    root()["PlayerInfoHolder"]["Jump"].setNumber(0);
+    shell::GameState::of(root()).jump().setNumber(0);
     if (player["Player1SoundB"].hitTest(platform)) {
-        root()["PlayerInfoHolder"]["myGameSound"]["gameEffects"].gotoAndStop("sfxLandingSoundSoft");
+        shell::GameState::of(root()).effects().gotoAndStop("sfxLandingSoundSoft");
     }
 }
 

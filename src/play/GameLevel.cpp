@@ -6,6 +6,7 @@
 
 #include "platform/Platform.h"
 #include "runtime/Value.h"
+#include "shell/GameState.h"
 
 namespace bw::play {
 
@@ -15,21 +16,18 @@ constexpr double kDropAt320 = -320;
 constexpr double kDropAt540 = -540;
 constexpr int kLastLevel = 25;
 
-/// What a world's levels read and write: the root's labels of its levels, its counter, its star
-/// slots, the save store's command for its group and the counter its last level opens.
+/// What sets a world's levels apart: the root's labels of its levels and the save store's command
+/// for its group.
 struct WorldRecords {
     std::string_view label;
-    const char* counter;
-    const char* slotPrefix;
     const char* saveCommand;
-    const char* nextCounter;
 };
 
 constexpr std::array<WorldRecords, 3> kWorlds{{
-    {"Level_", "Levels", "Level1_", "reSaveLevel1", "Levels2"},
-    {"Level2_", "Levels2", "Level2_", "reSaveLevel2", "Levels3"},
+    {"Level_", "reSaveLevel1"},
+    {"Level2_", "reSaveLevel2"},
     // The world-3 group has no command of its own; its writing frame is entered directly.
-    {"Level3_", "Levels3", "Level3_", "saveData4", nullptr},
+    {"Level3_", "saveData4"},
 }};
 
 // symbol, place, dropMovie at start, auto-scroll, first level
@@ -184,8 +182,8 @@ GameLevel::GameLevel(const runtime::ClipInit& init, const LevelTraits& traits)
     });
 }
 
-runtime::Ref GameLevel::store() const {
-    return root()["PlayerInfoHolder"];
+shell::GameState GameLevel::state() const {
+    return shell::GameState::of(root());
 }
 
 runtime::Ref GameLevel::controls() const {
@@ -216,23 +214,23 @@ bool GameLevel::endsWorldOne() {
 }
 
 void GameLevel::start() {
-    store()["stopAll1"].setNumber(0);
+    state().stopAll().setNumber(0);
     root()["playGame"].setY(458.95);
     root()["GameResults"].gotoAndPlay(1);
-    root()["Score"]["Score"].setText(store()["inGameScore"].text());
+    root()["Score"]["Score"].setText(state().inGameScore().text());
     root()["ScoreDistance"]["Score"].setNumber(0);
-    store()["starsPoints"].setNumber(0);
+    state().starsPoints().setNumber(0);
     controls()["jumpBtnControl"].setVisible(true);
     if (m_traits.dropMovieAtStart) {
         root()["dropMovie"].setY(*m_traits.dropMovieAtStart);
     }
     platform().sound.stopAll();
-    store()["myGameSound"]["allMusic"].gotoAndPlay("msxPlayMusic");
-    store()["JumpRL"].setNumber(0);
+    state().music().gotoAndPlay("msxPlayMusic");
+    state().jumpRL().setNumber(0);
 }
 
 void GameLevel::showControls() {
-    const auto mode = store()["ControllerSwitch"];
+    const auto mode = state().controllerSwitch();
     if (mode.equals(0)) {
         controls()["jumpFullControl"].setVisible(true);
         hideControls();
@@ -246,7 +244,7 @@ void GameLevel::showControls() {
 
 void GameLevel::exitPlay() {
     stop();
-    store()["stopAll1"].setNumber(1);
+    state().stopAll().setNumber(1);
     root()["wallButtom"].setY(-161.25);
     nextFrame();
 }
@@ -265,15 +263,12 @@ void GameLevel::complete() {
     if (m_traits.dropMovieAtStart) {
         root()["dropMovie"].setY(0);
     }
-    const auto& world = kWorlds[place().world - 1];
     if (!lastOfWorld()) {
-        if (store()[world.counter].equals(place().number)) {
-            store()[world.counter].increment();
-        }
-    } else if (world.nextCounter != nullptr && store()[world.nextCounter].equals(0)) {
-        store()[world.nextCounter].increment();
+        state().unlockAfter(place().world, place().number);
+    } else {
+        state().openWorld(place().world + 1);
     }
-    keepBestStars(world.saveCommand);
+    keepBestStars(kWorlds[place().world - 1].saveCommand);
     if (lastOfWorld()) {
         root()["GameResults"].gotoAndPlay("Game25Complate");
     } else {
@@ -285,9 +280,7 @@ void GameLevel::complete() {
 void GameLevel::completeWorldOne() {
     hideControls();
     root()["dropMovie"].setY(0);
-    if (store()["Levels2"].equals(0)) {
-        store()["Levels2"].increment();
-    }
+    state().openWorld(2);
     // World 1's last level asks for the world-2 group here and for its own on frame 10.
     keepBestStars("reSaveLevel2");
     root()["GameResults"].gotoAndPlay("Game25Complate");
@@ -295,19 +288,15 @@ void GameLevel::completeWorldOne() {
 }
 
 void GameLevel::keepBestStars(const char* saveCommand) {
-    const auto slot =
-        store()[kWorlds[place().world - 1].slotPrefix + std::to_string(place().number)];
-    const auto stars = store()["starsPoints"];
-    if (runtime::value::textLessOrEqual(slot.text(), stars.text())) {
-        slot.setText(stars.text());
-        store()["mySavedData"].gotoAndPlay(saveCommand);
+    if (state().keepBest(place().world, place().number)) {
+        state().saveStore().gotoAndPlay(saveCommand);
     }
 }
 
 void GameLevel::restAfterCompletion() {
     stop();
     if (endsWorldOne()) {
-        store()["mySavedData"].gotoAndPlay("reSaveLevel1");
+        state().saveStore().gotoAndPlay("reSaveLevel1");
     }
     if (m_traits.firstLevel) {
         root()["wallButtom"].setY(1020.3);

@@ -6,6 +6,7 @@
 
 #include "runtime/Clip.h"
 #include "runtime/SymbolRegistry.h"
+#include "shell/GameState.h"
 
 namespace bw::play {
 
@@ -64,7 +65,7 @@ private:
     void restAfterCompletion();
     void fail();
     void stopFalling();
-    [[nodiscard]] runtime::Ref store() const;
+    [[nodiscard]] shell::GameState state() const;
     [[nodiscard]] runtime::Ref controls() const;
     [[nodiscard]] const LevelPlace& place();
     [[nodiscard]] bool lastOfWorld();

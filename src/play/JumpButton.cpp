@@ -1,6 +1,7 @@
 #include "play/JumpButton.h"
 
 #include "runtime/Stage.h"
+#include "shell/GameState.h"
 
 namespace bw::play {
 
@@ -22,7 +23,7 @@ void JumpButton::armButton() {
 
 void JumpButton::jump() {
     root()["playGame"]["player1"]["player1Controller"].gotoAndPlay("moveJump");
-    root()["PlayerInfoHolder"]["myGameSound"]["gameEffects"].gotoAndPlay("sfxJumpHard");
+    shell::GameState::of(root()).effects().gotoAndPlay("sfxJumpHard");
 }
 
 }  // namespace bw::play

@@ -1,5 +1,7 @@
 #include "play/MoveDriver.h"
 
+#include "shell/GameState.h"
+
 namespace bw::play {
 
 namespace {
@@ -30,7 +32,7 @@ MoveDriver::MoveDriver(const runtime::ClipInit& init, const RunSide& side)
 }
 
 runtime::Ref MoveDriver::held() const {
-    return root()["PlayerInfoHolder"][m_side.held];
+    return (shell::GameState::of(root()).*m_side.held)();
 }
 
 void MoveDriver::step() {

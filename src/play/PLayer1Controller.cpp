@@ -1,11 +1,13 @@
 #include "play/PLayer1Controller.h"
 
+#include "shell/GameState.h"
+
 namespace bw::play {
 
 PLayer1Controller::PLayer1Controller(const runtime::ClipInit& init) : Clip(init) {
     frame(1, [this] {
-        store()["rightMove"].setNumber(0);
-        store()["leftMove"].setNumber(0);
+        state().rightMove().setNumber(0);
+        state().leftMove().setNumber(0);
         play();
     });
     frame(5, [this] { stop(); });
@@ -15,10 +17,10 @@ PLayer1Controller::PLayer1Controller(const runtime::ClipInit& init) : Clip(init)
     frame(15, [this] { stop(); });
     frame(16, [this] {
         child("jumping").gotoAndPlay(1);
-        store()["JumpRL"].setNumber(1);
+        state().jumpRL().setNumber(1);
         root()["gameButtons"]["jumpBtnControl"]["jumpBtn"].setVisible(false);
         parentRef()["Player1SoundB"].gotoAndStop(6);
-        if (store()["Jump"].equals(0)) {
+        if (state().jump().equals(0)) {
             jumpClip().gotoAndPlay(6);
         }
         play();
@@ -35,7 +37,7 @@ PLayer1Controller::PLayer1Controller(const runtime::ClipInit& init) : Clip(init)
     frame(35, [this] { stop(); });
     frame(36, [this] {
         parentRef()["Player1SoundB"].gotoAndStop(5);
-        store()["JumpRL"].setNumber(0);
+        state().jumpRL().setNumber(0);
         play();
     });
     frame(40, [this] { stop(); });
@@ -46,8 +48,8 @@ PLayer1Controller::PLayer1Controller(const runtime::ClipInit& init) : Clip(init)
     frame(45, [this] { stop(); });
 }
 
-runtime::Ref PLayer1Controller::store() const {
-    return root()["PlayerInfoHolder"];
+shell::GameState PLayer1Controller::state() const {
+    return shell::GameState::of(root());
 }
 
 runtime::Ref PLayer1Controller::jumpClip() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/Clip.h"
+#include "shell/GameState.h"
 
 namespace bw::play {
 
@@ -22,7 +23,7 @@ public:
     explicit PLayer1Controller(const runtime::ClipInit& init);
 
 private:
-    [[nodiscard]] runtime::Ref store() const;
+    [[nodiscard]] shell::GameState state() const;
     [[nodiscard]] runtime::Ref jumpClip() const;
 };
 

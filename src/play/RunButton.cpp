@@ -1,6 +1,7 @@
 #include "play/RunButton.h"
 
 #include "runtime/Stage.h"
+#include "shell/GameState.h"
 
 namespace bw::play {
 
@@ -11,8 +12,8 @@ RunButton::RunButton(const runtime::ClipInit& init, const RunSide& side)
     frame(1, [this] { armButton(); });
 }
 
-runtime::Ref RunButton::store() const {
-    return root()["PlayerInfoHolder"];
+shell::GameState RunButton::state() const {
+    return shell::GameState::of(root());
 }
 
 runtime::Ref RunButton::controller() const {
@@ -30,17 +31,18 @@ void RunButton::armButton() {
 }
 
 void RunButton::press() {
-    if (store()["JumpRL"].equals(0)) {
+    if (state().jumpRL().equals(0)) {
         controller().gotoAndPlay(m_side.run);
     }
-    store()[m_side.otherHeld].setNumber(0);
-    store()[m_side.held].setNumber(1);
+    const auto state = this->state();
+    (state.*m_side.otherHeld)().setNumber(0);
+    (state.*m_side.held)().setNumber(1);
     parentRef()[m_side.driver].gotoAndPlay(6);
     parentRef()[m_side.otherDriver].gotoAndStop(5);
 }
 
 void RunButton::release() {
-    if (store()["JumpRL"].equals(0)) {
+    if (state().jumpRL().equals(0)) {
         controller()[m_side.runClip].gotoAndPlay("endRun");
     }
     parentRef()[m_side.driver].gotoAndStop(5);

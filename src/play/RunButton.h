@@ -2,6 +2,7 @@
 
 #include "play/RunSide.h"
 #include "runtime/Clip.h"
+#include "shell/GameState.h"
 
 namespace bw::play {
 
@@ -20,7 +21,7 @@ private:
     void release();
     void watchStageRelease();
     void stageRelease();
-    [[nodiscard]] runtime::Ref store() const;
+    [[nodiscard]] shell::GameState state() const;
     [[nodiscard]] runtime::Ref controller() const;
 
     RunSide m_side;

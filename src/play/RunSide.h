@@ -1,15 +1,19 @@
 #pragma once
 
+#include "runtime/Ref.h"
+#include "shell/GameState.h"
+
 namespace bw::play {
 
 /// What the left and the right run controls differ in: the run buttons (`LeftBtnMove1`,
 /// `RightBtnMove1`), the move drivers (`MoveLeft`, `MoveRight`) and the run-end clips
 /// (`_2MoveLeft2`, `_3MoveRight2`) are mirror twins, one class each, given one of these.
 struct RunSide {
-    double direction;            ///< the sign of a step along x: -1 to the left, +1 to the right
-    const char* wall;            ///< the side wall that takes a step back
-    const char* held;            ///< the store field that reads "1" while this side's move is held
-    const char* otherHeld;       ///< the other side's such field
+    double direction;  ///< the sign of a step along x: -1 to the left, +1 to the right
+    const char* wall;  ///< the side wall that takes a step back
+    /// The state's flag that reads "1" while this side's move is held, and the other side's.
+    runtime::Ref (shell::GameState::*held)() const;
+    runtime::Ref (shell::GameState::*otherHeld)() const;
     const char* driver;          ///< this side's move driver among the controls
     const char* otherDriver;     ///< the other side's move driver
     const char* button;          ///< the run button inside the run group
@@ -24,8 +28,8 @@ struct RunSide {
 inline constexpr RunSide kRunLeft{
     .direction = -1,
     .wall = "wallLeft",
-    .held = "leftMove",
-    .otherHeld = "rightMove",
+    .held = &shell::GameState::leftMove,
+    .otherHeld = &shell::GameState::rightMove,
     .driver = "movingLeft",
     .otherDriver = "movingRight",
     .button = "RunLeft",
@@ -40,8 +44,8 @@ inline constexpr RunSide kRunLeft{
 inline constexpr RunSide kRunRight{
     .direction = 1,
     .wall = "wallRight",
-    .held = "rightMove",
-    .otherHeld = "leftMove",
+    .held = &shell::GameState::rightMove,
+    .otherHeld = &shell::GameState::leftMove,
     .driver = "movingRight",
     .otherDriver = "movingLeft",
     .button = "RunRight",

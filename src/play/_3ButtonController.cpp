@@ -1,6 +1,7 @@
 #include "play/_3ButtonController.h"
 
 #include "runtime/Stage.h"
+#include "shell/GameState.h"
 
 namespace bw::play {
 
@@ -40,7 +41,7 @@ void _3ButtonController::hideGroups() {
 }
 
 void _3ButtonController::setUpMode() {
-    const auto mode = root()["PlayerInfoHolder"]["ControllerSwitch"];
+    const auto mode = shell::GameState::of(root()).controllerSwitch();
     if (mode.equals(0)) {
         child("runLeftbtn").setVisible(false);
         child("runRightbtn").setVisible(false);
@@ -74,7 +75,7 @@ void _3ButtonController::steer() {
     const double step = kTiltSpeed * tilt;
     const auto character = root()["playGame"]["player1"];
     character.setX(character.x() - step);
-    if (root()["PlayerInfoHolder"]["JumpRL"].equals(0)) {
+    if (shell::GameState::of(root()).jumpRL().equals(0)) {
         character["player1Controller"].gotoAndPlay(tilt > kRunLeftTilt ? "moveLeft" : "moveRight");
     }
     if (character.hitTest(root()["wallRight"])) {

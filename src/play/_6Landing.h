@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/Clip.h"
+#include "shell/GameState.h"
 
 namespace bw::play {
 
@@ -14,7 +15,7 @@ public:
     explicit _6Landing(const runtime::ClipInit& init);
 
 private:
-    [[nodiscard]] runtime::Ref store() const;
+    [[nodiscard]] shell::GameState state() const;
     [[nodiscard]] runtime::Ref jumpButton() const;
 };
 

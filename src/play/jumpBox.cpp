@@ -1,15 +1,17 @@
 #include "play/jumpBox.h"
 
+#include "shell/GameState.h"
+
 namespace bw::play {
 
 jumpBox::jumpBox(const runtime::ClipInit& init) : Clip(init) {
     frame(1, [this] {
-        root()["PlayerInfoHolder"]["Jump"].setNumber(0);
+        shell::GameState::of(root()).jump().setNumber(0);
         play();
     });
     frame(5, [this] { stop(); });
     frame(6, [this] {
-        root()["PlayerInfoHolder"]["Jump"].setNumber(1);
+        shell::GameState::of(root()).jump().setNumber(1);
         play();
         lift(2);
     });

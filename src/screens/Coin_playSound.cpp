@@ -1,6 +1,7 @@
 #include "screens/Coin_playSound.h"
 
 #include "screens/ResultSteps.h"
+#include "shell/GameState.h"
 
 namespace bw::screens {
 
@@ -23,7 +24,7 @@ Coin_playSound::Coin_playSound(const runtime::ClipInit& init) : Clip(init) {
 void Coin_playSound::countStep() {
     const auto field = score();
     add(field, 1);
-    root()["PlayerInfoHolder"]["myGameSound"]["gameEffects"].gotoAndPlay("sfxcoinSound");
+    shell::GameState::of(root()).effects().gotoAndPlay("sfxcoinSound");
     const double target = resultScore(root());
     if (field.atLeast(target)) {
         field.setNumber(target);

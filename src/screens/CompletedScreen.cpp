@@ -2,6 +2,7 @@
 
 #include "runtime/Stage.h"
 #include "screens/ResultSteps.h"
+#include "shell/GameState.h"
 
 namespace bw::screens {
 
@@ -13,7 +14,7 @@ CompletedScreen::CompletedScreen(const runtime::ClipInit& init, const CompletedT
     frame(4, [this] {
         stop();
         root()["ScoreDistance"]["distanceCal"].stop();
-        root()["PlayerInfoHolder"]["mySavedData"].gotoAndPlay("reSaveData");
+        shell::GameState::of(root()).saveStore().gotoAndPlay("reSaveData");
         nextFrame();
     });
     frame(5, [this] {
@@ -57,7 +58,7 @@ void CompletedScreen::retry() {
 
 void CompletedScreen::exit() {
     leave(kWallLeaving);
-    root()["PlayerInfoHolder"]["mySavedData"].gotoAndPlay("reSaveData");
+    shell::GameState::of(root()).saveStore().gotoAndPlay("reSaveData");
     root()["playGame"].gotoAndStop("exitPlayGame");
 }
 
@@ -65,7 +66,7 @@ void CompletedScreen::leave(double wallY) {
     if (m_traits.wakesEndgame) {
         root()["endgame2"].gotoAndPlay(1);
     }
-    root()["PlayerInfoHolder"]["stopAll1"].setNumber(1);
+    shell::GameState::of(root()).stopAll().setNumber(1);
     root()["wallButtom"].setY(wallY);
     root()["playGame"]["player1"]["falling"].stop();
 }

@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 #include "runtime/Stage.h"
 #include "screens/ResultSteps.h"
+#include "shell/GameState.h"
 
 namespace bw::screens {
 
@@ -32,7 +33,7 @@ void GamePause::armButtons() {
 
 void GamePause::resume() {
     platform().sound.stopAll();
-    root()["PlayerInfoHolder"]["myGameSound"]["allMusic"].gotoAndPlay("msxPlayMusic");
+    shell::GameState::of(root()).music().gotoAndPlay("msxPlayMusic");
     root()["wallButtom"].setY(kWallInPlay);
     const auto player = root()["playGame"]["player1"];
     player.setVisible(true);
@@ -48,22 +49,22 @@ void GamePause::resume() {
 }
 
 void GamePause::retry(bool save) {
-    root()["PlayerInfoHolder"]["stopAll1"].setNumber(1);
+    shell::GameState::of(root()).stopAll().setNumber(1);
     root()["wallButtom"].setY(kWallInPlay);
     const auto player = root()["playGame"]["player1"];
     player.setVisible(true);
     player["falling"].stop();
     if (save) {
-        root()["PlayerInfoHolder"]["mySavedData"].gotoAndPlay("reSaveData");
+        shell::GameState::of(root()).saveStore().gotoAndPlay("reSaveData");
     }
     restoreControls(root());
     root()["playGame"].gotoAndStop("reTry");
 }
 
 void GamePause::exit() {
-    root()["PlayerInfoHolder"]["stopAll1"].setNumber(1);
+    shell::GameState::of(root()).stopAll().setNumber(1);
     root()["playGame"]["player1"]["falling"].stop();
-    root()["PlayerInfoHolder"]["mySavedData"].gotoAndPlay("reSaveData");
+    shell::GameState::of(root()).saveStore().gotoAndPlay("reSaveData");
     root()["playGame"].gotoAndStop("exitPlayGame");
 }
 

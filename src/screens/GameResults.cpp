@@ -1,6 +1,7 @@
 #include "screens/GameResults.h"
 
 #include "platform/Platform.h"
+#include "shell/GameState.h"
 
 namespace bw::screens {
 
@@ -26,7 +27,7 @@ GameResults::GameResults(const runtime::ClipInit& init) : Clip(init) {
     frame(10, [this] {
         stop();
         haltSidewaysMotion();
-        root()["PlayerInfoHolder"]["myGameSound"]["allMusic"].gotoAndPlay("AllMusicBosst");
+        shell::GameState::of(root()).music().gotoAndPlay("AllMusicBosst");
     });
     frame(11, [this] {
         setHaltFlag();
@@ -103,7 +104,7 @@ void GameResults::startWinningAnimation() {
 }
 
 void GameResults::setHaltFlag() {
-    root()["PlayerInfoHolder"]["stopAll1"].setNumber(1);
+    shell::GameState::of(root()).stopAll().setNumber(1);
 }
 
 }  // namespace bw::screens

@@ -2,6 +2,7 @@
 
 #include "runtime/Stage.h"
 #include "screens/ResultSteps.h"
+#include "shell/GameState.h"
 
 namespace bw::screens {
 
@@ -32,7 +33,7 @@ void LevelFailed::armButtons() {
 }
 
 void LevelFailed::retry() {
-    root()["PlayerInfoHolder"]["stopAll1"].setNumber(1);
+    shell::GameState::of(root()).stopAll().setNumber(1);
     root()["wallButtom"].setY(kWallInPlay);
     root()["playGame"]["player1"]["falling"].stop();
     restoreControls(root());
@@ -40,9 +41,9 @@ void LevelFailed::retry() {
 }
 
 void LevelFailed::exit() {
-    root()["PlayerInfoHolder"]["stopAll1"].setNumber(1);
+    shell::GameState::of(root()).stopAll().setNumber(1);
     root()["playGame"]["player1"]["falling"].stop();
-    root()["PlayerInfoHolder"]["mySavedData"].gotoAndPlay("reSaveData");
+    shell::GameState::of(root()).saveStore().gotoAndPlay("reSaveData");
     root()["playGame"].gotoAndStop("exitPlayGame");
 }
 

@@ -1,5 +1,7 @@
 #include "screens/OptionButtonMovie.h"
 
+#include "shell/GameState.h"
+
 namespace bw::screens {
 
 using runtime::InputEvent;
@@ -32,7 +34,7 @@ OptionButtonMovie::OptionButtonMovie(const runtime::ClipInit& init,
 
 void OptionButtonMovie::decide() {
     stop();
-    if (root()["PlayerInfoHolder"]["ControllerSwitch"].equals(kButtons)) {
+    if (shell::GameState::of(root()).controllerSwitch().equals(kButtons)) {
         gotoAndPlay(6);
     } else {
         play();
@@ -40,10 +42,10 @@ void OptionButtonMovie::decide() {
 }
 
 void OptionButtonMovie::choose(int mode) {
-    const auto store = root()["PlayerInfoHolder"];
-    store["ControllerSwitch"].setNumber(mode);
-    store["myGameSound"].gotoAndPlay("sfClick");
-    store["mySavedData"].gotoAndPlay("reSaveSound");
+    const auto state = shell::GameState::of(root());
+    state.controllerSwitch().setNumber(mode);
+    state.gameSound().gotoAndPlay("sfClick");
+    state.saveStore().gotoAndPlay("reSaveSound");
     if (mode == kButtons) {
         if (m_traits.restartsControls) {
             root()["gameButtons"].gotoAndPlay(1);

@@ -1,6 +1,7 @@
 #include "screens/PlayButton.h"
 
 #include "platform/Platform.h"
+#include "shell/GameState.h"
 
 namespace bw::screens {
 
@@ -9,12 +10,12 @@ using runtime::InputEvent;
 PlayButton::PlayButton(const runtime::ClipInit& init) : Clip(init) {
     frame(3, [this] {
         stop();
-        const auto store = root()["PlayerInfoHolder"];
-        if (store["Levels3"].atLeast(1)) {
+        const auto state = shell::GameState::of(root());
+        if (state.levels(3).atLeast(1)) {
             gotoAndPlay(16);
-        } else if (store["Levels2"].atLeast(1)) {
+        } else if (state.levels(2).atLeast(1)) {
             gotoAndPlay(11);
-        } else if (store["Levels"].atLeast(2)) {
+        } else if (state.levels(1).atLeast(2)) {
             gotoAndPlay(6);
         } else {
             play();
@@ -29,7 +30,7 @@ PlayButton::PlayButton(const runtime::ClipInit& init) : Clip(init) {
     frame(10, [this] {
         stop();
         child("playBtn2").on(InputEvent::Click, *this, "myStartButton2", [this] {
-            if (root()["PlayerInfoHolder"]["Levels2"].atLeast(1)) {
+            if (shell::GameState::of(root()).levels(2).atLeast(1)) {
                 gotoAndPlay(11);
             } else {
                 startMenuAt("Continue1");

@@ -1,5 +1,7 @@
 #include "screens/ResultSteps.h"
 
+#include "shell/GameState.h"
+
 namespace bw::screens {
 
 namespace {
@@ -14,7 +16,7 @@ double resultScore(const runtime::Ref& root) {
 
 void restoreControls(const runtime::Ref& root) {
     const auto controls = root["gameButtons"];
-    const auto mode = root["PlayerInfoHolder"]["ControllerSwitch"];
+    const auto mode = shell::GameState::of(root).controllerSwitch();
     if (mode.equals(0)) {
         controls["runLeftbtn"].setVisible(false);
         controls["runRightbtn"].setVisible(false);

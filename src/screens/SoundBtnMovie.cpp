@@ -1,6 +1,7 @@
 #include "screens/SoundBtnMovie.h"
 
 #include "platform/Platform.h"
+#include "shell/GameState.h"
 
 namespace bw::screens {
 
@@ -17,7 +18,7 @@ SoundBtnMovie::SoundBtnMovie(const runtime::ClipInit& init) : Clip(init) {
     frame(3, [this] { play(); });
     frame(5, [this] {
         stop();
-        if (root()["PlayerInfoHolder"]["SoundLevels"].equals(0)) {
+        if (shell::GameState::of(root()).soundLevels().equals(0)) {
             gotoAndPlay(6);
             return;
         }
@@ -31,24 +32,24 @@ SoundBtnMovie::SoundBtnMovie(const runtime::ClipInit& init) : Clip(init) {
 }
 
 void SoundBtnMovie::turnOff() {
-    const auto store = root()["PlayerInfoHolder"];
-    store["SoundLevels"].setNumber(0);
-    store["saveSoundFX"].setNumber(0);
-    store["saveMusicFX"].setNumber(0);
+    const auto state = shell::GameState::of(root());
+    state.soundLevels().setNumber(0);
+    state.saveSoundFX().setNumber(0);
+    state.saveMusicFX().setNumber(0);
     platform().sound.stopAll();
-    store["mySavedData"].gotoAndPlay("reSaveSound");
+    state.saveStore().gotoAndPlay("reSaveSound");
     gotoAndPlay(6);
 }
 
 void SoundBtnMovie::turnOn() {
-    const auto store = root()["PlayerInfoHolder"];
+    const auto state = shell::GameState::of(root());
     platform().sound.stopAll();
-    store["saveSoundFX"].setNumber(kEffectsVolume);
-    store["saveMusicFX"].setNumber(kMusicVolume);
-    store["SoundLevels"].setNumber(1);
-    store["myGameSound"].gotoAndPlay("sfClick");
-    store["myGameSound"]["allMusic"].gotoAndPlay("msxIntroMusic");
-    store["mySavedData"].gotoAndPlay("reSaveSound");
+    state.saveSoundFX().setNumber(kEffectsVolume);
+    state.saveMusicFX().setNumber(kMusicVolume);
+    state.soundLevels().setNumber(1);
+    state.gameSound().gotoAndPlay("sfClick");
+    state.music().gotoAndPlay("msxIntroMusic");
+    state.saveStore().gotoAndPlay("reSaveSound");
     gotoAndPlay(1);
 }
 

@@ -1,10 +1,12 @@
 #include "screens/Stars.h"
 
+#include "shell/GameState.h"
+
 namespace bw::screens {
 
 Stars::Stars(const runtime::ClipInit& init) : Clip(init) {
     frame(1, [this] {
-        root()["PlayerInfoHolder"]["coinSound"].setNumber(0);
+        shell::GameState::of(root()).coinSound().setNumber(0);
         play();
     });
     frame(10, [this] { startRating(); });
@@ -22,7 +24,7 @@ Stars::Stars(const runtime::ClipInit& init) : Clip(init) {
 void Stars::startRating() {
     stop();
     child("coinSound").gotoAndPlay("playSound");
-    if (root()["PlayerInfoHolder"]["starsPoints"].atLeast(1)) {
+    if (shell::GameState::of(root()).starsPoints().atLeast(1)) {
         playSound("sfxWin2");
         gotoAndPlay(11);
     } else {
@@ -33,7 +35,7 @@ void Stars::startRating() {
 
 void Stars::afterFirstStar() {
     stop();
-    if (root()["PlayerInfoHolder"]["starsPoints"].atLeast(2)) {
+    if (shell::GameState::of(root()).starsPoints().atLeast(2)) {
         playSound("sfxComplete");
         gotoAndPlay(21);
     } else {
@@ -44,18 +46,18 @@ void Stars::afterFirstStar() {
 void Stars::afterSecondStar() {
     stop();
     // Exactly three: a count above three rests here with two stars.
-    if (root()["PlayerInfoHolder"]["starsPoints"].equals(3)) {
+    if (shell::GameState::of(root()).starsPoints().equals(3)) {
         playSound("sfxWin3");
         gotoAndPlay(31);
     }
 }
 
 void Stars::playSound(const char* label) const {
-    root()["PlayerInfoHolder"]["myGameSound"].gotoAndPlay(label);
+    shell::GameState::of(root()).gameSound().gotoAndPlay(label);
 }
 
 void Stars::markRested() const {
-    root()["PlayerInfoHolder"]["coinSound"].setNumber(1);
+    shell::GameState::of(root()).coinSound().setNumber(1);
 }
 
 }  // namespace bw::screens

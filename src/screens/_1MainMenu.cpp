@@ -1,6 +1,7 @@
 #include "screens/_1MainMenu.h"
 
 #include "runtime/Value.h"
+#include "shell/GameState.h"
 
 namespace bw::screens {
 
@@ -20,9 +21,9 @@ int badgeFrame(int level, int stars) {
 }  // namespace
 
 const MenuWorld _1MainMenu::kWorlds[3] = {
-    {1, "Levels", "Level1_", "Level_", "play1_"},
-    {2, "Levels2", "Level2_", "Level2_", "play2_"},
-    {3, "Levels3", "Level3_", "Level3_", "play3_"},
+    {1, "Level_", "play1_"},
+    {2, "Level2_", "play2_"},
+    {3, "Level3_", "play3_"},
 };
 
 _1MainMenu::_1MainMenu(const runtime::ClipInit& init) : Clip(init) {
@@ -122,8 +123,8 @@ _1MainMenu::_1MainMenu(const runtime::ClipInit& init) : Clip(init) {
         continueWorld(kWorlds[2]);
     });
     frame(26, [this] {
-        child("totalGameScore").setText(root()["PlayerInfoHolder"]["inGameScore"].text());
-        root()["PlayerInfoHolder"]["myGameSound"]["gameEffects"].gotoAndPlay("sfxSendMoney");
+        child("totalGameScore").setText(shell::GameState::of(root()).inGameScore().text());
+        shell::GameState::of(root()).effects().gotoAndPlay("sfxSendMoney");
         play();
     });
     frame(30, [this] {
@@ -139,7 +140,7 @@ _1MainMenu::_1MainMenu(const runtime::ClipInit& init) : Clip(init) {
 }
 
 runtime::Ref _1MainMenu::counter(const MenuWorld& world) const {
-    return root()["PlayerInfoHolder"][world.counter];
+    return shell::GameState::of(root()).levels(world.number);
 }
 
 void _1MainMenu::writeProgress(const MenuWorld& world) {
@@ -177,9 +178,9 @@ void _1MainMenu::openLevels(const MenuWorld& world) {
 }
 
 void _1MainMenu::setBadges(const MenuWorld& world) {
-    const auto store = root()["PlayerInfoHolder"];
+    const auto state = shell::GameState::of(root());
     for (int level = 1; level <= kLevelsPerPage; ++level) {
-        const auto best = store[numbered(world.bestPrefix, level)];
+        const auto best = state.bestStars(world.number, level);
         for (int stars = 1; stars <= 3; ++stars) {
             if (best.equals(stars)) {
                 child(numbered("LevelStar_", level)).gotoAndStop(badgeFrame(level, stars));

@@ -9,8 +9,6 @@ namespace bw::screens {
 /// What sets one world's level-select page and continue step apart.
 struct MenuWorld {
     int number;                 ///< 1, 2 or 3
-    const char* counter;        ///< the store's field of the highest open level
-    const char* bestPrefix;     ///< the store's best-star fields, followed by the level number
     const char* levelPrefix;    ///< the root's level labels, followed by the level number
     const char* handlerPrefix;  ///< the level buttons' handlers, followed by the level number
 };

@@ -1,10 +1,12 @@
 #include "shell/Player1Infoholder.h"
 
+#include "shell/GameState.h"
+
 namespace bw::shell {
 
 Player1Infoholder::Player1Infoholder(const runtime::ClipInit& init) : Clip(init) {
     frame(1, [this] {
-        root()["PlayerInfoHolder"].setVisible(false);
+        GameState::of(root()).store().setVisible(false);
         play();
     });
     frame(5, [this] { stop(); });

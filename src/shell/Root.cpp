@@ -1,5 +1,7 @@
 #include "shell/Root.h"
 
+#include "shell/GameState.h"
+
 #include "platform/Platform.h"
 
 namespace bw::shell {
@@ -12,13 +14,13 @@ Root::Root(const runtime::ClipInit& init) : Clip(init) {
     });
     frame(3, [this] {
         stop();
-        child("PlayerInfoHolder")["mySavedData"].gotoAndStop("loadData");
+        GameState::of(root()).saveStore().gotoAndStop("loadData");
         play();
     });
     frame(5, [this] {
         stop();
         platform().sound.stopAll();
-        child("PlayerInfoHolder")["myGameSound"]["allMusic"].gotoAndPlay("msxIntroMusic");
+        GameState::of(root()).music().gotoAndPlay("msxIntroMusic");
     });
     frame(6, [this] {
         stop();
