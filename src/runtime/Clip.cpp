@@ -19,12 +19,16 @@ Clip::~Clip() = default;
 void Clip::gotoAndPlay(std::string_view label) {
     if (auto frame = m_layout.frameOf(label)) {
         goTo(*frame, true);
+    } else {
+        stage().noteUnknownLabel(m_layout, label);
     }
 }
 
 void Clip::gotoAndStop(std::string_view label) {
     if (auto frame = m_layout.frameOf(label)) {
         goTo(*frame, false);
+    } else {
+        stage().noteUnknownLabel(m_layout, label);
     }
 }
 

@@ -264,6 +264,17 @@ void Stage::noteUnknownName(const SymbolLayout& layout, std::string_view name) {
     m_unknownNames.push_back(std::move(unknown));
 }
 
+void Stage::noteUnknownLabel(const SymbolLayout& layout, std::string_view label) {
+    std::string unknown = layout.symbol + "." + std::string(label);
+    if (std::find(m_unknownLabels.begin(), m_unknownLabels.end(), unknown) !=
+        m_unknownLabels.end()) {
+        return;
+    }
+    m_platform.log.write("no frame label '" + std::string(label) + "' in " + layout.symbol +
+                         ": a misspelt label in the code or the layout?");
+    m_unknownLabels.push_back(std::move(unknown));
+}
+
 Ref Stage::find(std::string_view path) const {
     if (!m_root) {
         return {};

@@ -121,6 +121,10 @@ public:
     /// frame, as "SYMBOL.NAME", each once, in the order found: a misspelt name in the code or in
     /// a layout. The first lookup of each also writes one line to the debug log.
     [[nodiscard]] const std::vector<std::string>& unknownNames() const { return m_unknownNames; }
+    /// The frame labels a clip was sent to that its layout does not have, as "SYMBOL.LABEL", each
+    /// once, in the order sent: the go-to does nothing, and the first also writes one line to the
+    /// debug log.
+    [[nodiscard]] const std::vector<std::string>& unknownLabels() const { return m_unknownLabels; }
 
     /// Go-to steps one drain may run before the chain is taken for endless and dropped.
     static constexpr std::size_t kChainLimit = 100000;
@@ -143,6 +147,8 @@ private:
     void noteEntry(Clip& clip, std::uint64_t serial);
     /// Notes a lookup of a name that `layout` places nowhere.
     void noteUnknownName(const SymbolLayout& layout, std::string_view name);
+    /// Notes a go-to to a label that `layout` does not have.
+    void noteUnknownLabel(const SymbolLayout& layout, std::string_view label);
     /// The stage's one copy of a list of shared frame actions equal to `actions`; it lives as long
     /// as the stage.
     const SharedFrameAction* shareActions(std::vector<SharedFrameAction> actions);
@@ -186,6 +192,7 @@ private:
     bool m_touchPointMode = false;
     std::deque<Entry> m_queue;
     std::vector<std::string> m_unknownNames;
+    std::vector<std::string> m_unknownLabels;
     struct SharedActionsOrder {
         bool operator()(const std::vector<SharedFrameAction>& a,
                         const std::vector<SharedFrameAction>& b) const;

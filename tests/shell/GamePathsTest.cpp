@@ -49,6 +49,7 @@ TEST_F(GamePathsTest, EveryLevelCompletedAndFailedNamesOnlyPlacedObjects) {
         press("GameResults.levelFailed.SelectBtn2");
     }
     EXPECT_EQ(stage().unknownNames(), Names{});
+    EXPECT_EQ(stage().unknownLabels(), Names{});
 }
 
 TEST_F(GamePathsTest, PauseScreenAndQuitDialogNameOnlyPlacedObjects) {
@@ -64,6 +65,7 @@ TEST_F(GamePathsTest, PauseScreenAndQuitDialogNameOnlyPlacedObjects) {
     tick(10);
     EXPECT_EQ(stage().root()->currentFrame(), 5);
     EXPECT_EQ(stage().unknownNames(), Names{});
+    EXPECT_EQ(stage().unknownLabels(), Names{});
 }
 
 TEST_F(GamePathsTest, AMisspeltNameIsLoggedOnceAndListed) {
@@ -75,6 +77,22 @@ TEST_F(GamePathsTest, AMisspeltNameIsLoggedOnceAndListed) {
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [](const std::string& line) {
                                 return line.find("'mySavedDta'") != std::string::npos;
+                            }),
+              1);
+}
+
+TEST_F(GamePathsTest, AnUnknownLabelIsLoggedOnceListedAndGoesNowhere) {
+    startUp();
+    const auto saves = find("PlayerInfoHolder.mySavedData");
+    const int before = saves.currentFrame();
+    saves.gotoAndPlay("reSaveDta");
+    saves.gotoAndStop("reSaveDta");
+    EXPECT_EQ(saves.currentFrame(), before);
+    EXPECT_EQ(stage().unknownLabels(), Names{"Save_Data.reSaveDta"});
+    const auto lines = m_platform.log().takeLines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) {
+                                return line.find("'reSaveDta'") != std::string::npos;
                             }),
               1);
 }
