@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The difficulty curve of the 75 levels, measured by bouncewick-check.
 
-  scripts/level-curve.py [--check PATH] [--jobs N] [--labels L1,L2,...]
+  scripts/level-curve.py [--check PATH] [--assets DIR] [--jobs N] [--labels L1,L2,...]
   scripts/level-curve.py --figures-only
 
 Plays every level with the checker (the fastest attempt, then the three-star attempt), keeps the
@@ -73,11 +73,12 @@ def read_report(text):
     }
 
 
-def measure(check, world, number):
+def measure(check, assets, world, number):
     label = label_of(world, number)
     figures = {}
     for key, extra in (("fastest", []), ("three_stars", ["--stars", "3"])):
-        run = subprocess.run([check, "--seconds", "120", *extra, label], capture_output=True,
+        run = subprocess.run([check, "--seconds", "120", "--assets", assets, *extra, label],
+                             capture_output=True,
                              text=True, check=False)
         figures[key] = read_report(run.stdout)
     return label, figures
@@ -235,6 +236,7 @@ def draw(figures):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[1])
     parser.add_argument("--check", default=str(ROOT / "build" / "src" / "bouncewick-check"))
+    parser.add_argument("--assets", default=str(ROOT / "assets"))
     parser.add_argument("--jobs", type=int, default=max(1, (os.cpu_count() or 2) // 4))
     parser.add_argument("--labels", default="")
     parser.add_argument("--figures-only", action="store_true")
@@ -246,7 +248,7 @@ def main():
         levels = [(world, number) for world, number in all_levels()
                   if not wanted or label_of(world, number) in wanted]
         with concurrent.futures.ThreadPoolExecutor(max_workers=options.jobs) as pool:
-            for label, measured in pool.map(lambda level: measure(options.check, *level),
+            for label, measured in pool.map(lambda level: measure(options.check, options.assets, *level),
                                             levels):
                 figures[label] = measured
                 print(f"{label}: {measured['fastest']['ticks']} ticks, "
