@@ -19,8 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     const auto file = folder / bw::app::DesktopSettings::kFileName;
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data),
-                                                static_cast<std::streamsize>(size));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     std::ostringstream errors;
     const auto settings = bw::app::DesktopSettings::load(file, errors);
     if (settings.width < 1 || settings.width > bw::app::DesktopSettings::kMaxSide ||

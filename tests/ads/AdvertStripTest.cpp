@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 false},
                       RetryCase{"closeHidesWhenReachable", "checkingInternetBtn2", "1", true},
                       RetryCase{"closeTakesNoOtherNumber", "checkingInternetBtn2", "yes", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(OfflineFixture, AHiddenStripStaysHiddenWhileItsBannerShows) {
     tick(10);
@@ -225,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(Links, LinkTest,
                                            LinkCase{"file", "file:///etc/passwd", false},
                                            LinkCase{"ftp", "ftp://example.com/a", false},
                                            LinkCase{"noScheme", "example.com/a", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(AdvertFixture, ThePageLoadingItselfIsNoClickThrough) {
     tick(6);

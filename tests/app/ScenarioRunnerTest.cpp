@@ -413,7 +413,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"ByteOrderMarkAtTheStartIsSkipped",
                    "\xEF\xBB\xBFtick\nexpect root label intro\nprint root label\n",
                    "root label = intro\n", 0, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 class ScenarioUnreadableLineTest : public ::testing::TestWithParam<std::string> {};
 
@@ -435,9 +435,9 @@ INSTANTIATE_TEST_SUITE_P(
                       "random", "random 1", "random 0.5 x", "find", "location banner.ad",
                       "print everything", "print root colour", "print root frame now",
                       "expect root", "expect root colour red", "check now"),
-    [](const auto& info) {
-        std::string name = std::to_string(info.index);
-        for (const char c : info.param) {
+    [](const auto& test) {
+        std::string name = std::to_string(test.index);
+        for (const char c : test.param) {
             name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
         }
         return name;

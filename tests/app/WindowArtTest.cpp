@@ -155,8 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
             "inset below zero",
             R"({"instance": "B", "file": "square.svg", "box": [0, 0, 1, 1], "inset": [0, -1, 0, 0]})",
             "below 0"}),
-    [](const ::testing::TestParamInfo<BadEntry>& info) {
-        std::string name = info.param.what;
+    [](const ::testing::TestParamInfo<BadEntry>& test) {
+        std::string name = test.param.what;
         std::replace(name.begin(), name.end(), ' ', '_');
         return name;
     });
@@ -447,7 +447,7 @@ TEST_P(SparseArtTest, LargeArtKeepsOnlyWhatItPaintsAndDrawsItInPlace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Flips, SparseArtTest, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "mirrored" : "as_drawn"; });
+                         [](const auto& test) { return test.param ? "mirrored" : "as_drawn"; });
 
 struct Clearing {
     const char* name;
@@ -491,7 +491,7 @@ INSTANTIATE_TEST_SUITE_P(
         Clearing{"opaque_over_everything", "square.svg", 800, 240, 400, {255, 0, 0, 255}},
         Clearing{"opaque_between_bars", "square.svg", 900, 240, 10, StageRenderer::kBarColour},
         Clearing{"see_through", "sparse.svg", 800, 240, 400, StageRenderer::kStageColour}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(StageArtTest, OpaqueArtThatFadesIsBlendedAtItsAlphaOverWhatIsBelow) {
     // Blue fades in over red as "named" moves down from 0 to 200.

@@ -114,8 +114,8 @@ TEST_P(WindowCaptionTest, EveryCaptionFitsInsideItsButtonAndReads) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowScales, WindowCaptionTest, ::testing::Values(1, 2),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return "Scale" + std::to_string(info.param);
+                         [](const ::testing::TestParamInfo<int>& test) {
+                             return "Scale" + std::to_string(test.param);
                          });
 
 }  // namespace

@@ -37,8 +37,8 @@ struct Copy {
     bool unstretched;
 };
 
-std::string show(const ::testing::TestParamInfo<Copy>& info) {
-    return info.param.name;
+std::string show(const ::testing::TestParamInfo<Copy>& test) {
+    return test.param.name;
 }
 
 class PixelGridTest : public ::testing::TestWithParam<Copy> {};
@@ -65,9 +65,9 @@ TEST_P(PixelGridTest, CopyWithinAPixelOfTheTexturesSizeIsPixelForPixel) {
     SdlTexture texture(SDL_CreateTextureFromSurface(renderer.get(), picture.get()));
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
 
-    const runtime::Rect box =
-        runtime::Rect::fromSize(copy.left, copy.top, (copy.textureWidth + copy.moreWide) / scale,
-                                (copy.textureHeight + copy.moreHigh) / scale);
+    const runtime::Rect box = runtime::Rect::fromSize(
+        copy.left, copy.top, static_cast<double>(copy.textureWidth + copy.moreWide) / scale,
+        static_cast<double>(copy.textureHeight + copy.moreHigh) / scale);
     const SDL_FRect drawn = onPixels(box, scale, copy.textureWidth, copy.textureHeight);
     SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
     SDL_RenderClear(renderer.get());
@@ -96,16 +96,16 @@ TEST_P(PixelGridTest, CopyWithinAPixelOfTheTexturesSizeIsPixelForPixel) {
     }
     // The box's corner lands on the pixel nearest to it.
     int found = -1;
-    const int top =
-        static_cast<int>(std::lround(copy.top * scale)) +
-        static_cast<int>(std::lround((platform::kStageHeight * scale - target->h) / -2));
+    const int top = static_cast<int>(std::lround(copy.top * scale)) +
+                    static_cast<int>(std::lround(
+                        (platform::kStageHeight * scale - static_cast<float>(target->h)) / -2));
     const auto* row0 = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(target->pixels) +
                                                        top * target->pitch);
     for (int x = 0; x < target->w && found < 0; ++x) {
         found = row0[x] == kBody ? x : -1;
     }
-    const int viewportLeft =
-        static_cast<int>(std::lround((target->w - platform::kStageWidth * scale) / 2));
+    const int viewportLeft = static_cast<int>(
+        std::lround((static_cast<float>(target->w) - platform::kStageWidth * scale) / 2));
     EXPECT_EQ(found, viewportLeft + static_cast<int>(std::lround(copy.left * scale)));
 }
 

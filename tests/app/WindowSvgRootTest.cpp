@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         RootCase{"empty_view_box", R"(<svg width="4" viewBox="0 0 4 0"></svg>)", 0, 0, false},
         RootCase{"unclosed_tag", R"(<svg xmlns="http://www.w3.org/2000/svg")", 0, 0, false},
         RootCase{"no_size", R"(<svg><rect width="4" height="4"/></svg>)", 0, 0, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(SvgRootStripTest, AStripKeepsEverythingButTheSizeAndShowsItsRows) {
     const auto root = SvgRoot::read(

@@ -52,8 +52,8 @@ TEST_P(LandingHeightTest, EveryLandingOnAPlatformSoundsOnce) {
 INSTANTIATE_TEST_SUITE_P(Heights, LandingHeightTest,
                          ::testing::Values(0.5, 1, 4, 5, 6, 9, 10, 11, 14, 15, 16, 29.75, 47, 100,
                                            233),
-                         [](const auto& info) {
-                             std::string name = std::to_string(info.param);
+                         [](const auto& test) {
+                             std::string name = std::to_string(test.param);
                              for (char& c : name) {
                                  c = c == '.' ? '_' : c;
                              }

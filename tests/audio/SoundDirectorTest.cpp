@@ -112,11 +112,11 @@ INSTANTIATE_TEST_SUITE_P(
                  8},
         SlotCase{"allMusic", "msxPlayMusic", false, "start PlayMusic loops=999 volume=0.4", 6, 10,
                  4},
-        SlotCase{"allMusic", "msxIntroMusic", false, "start IntroMusic loops=999 volume=0.4", 11, 15,
-                 4},
+        SlotCase{"allMusic", "msxIntroMusic", false, "start IntroMusic loops=999 volume=0.4", 11,
+                 15, 4},
         SlotCase{"allMusic", "AllMusicBosst", false, "start MusicBosst loops=1 volume=0.4", 16, 20,
                  4}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& test) { return std::string(test.param.label); });
 
 TEST_F(SoundDirectorTest, TheSlotsWithoutACodedSoundReturnToRestSilently) {
     startUp();
@@ -223,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(Volumes, VolumeTextTest,
                                            VolumeCase{"0.6", "0.4", "0.6", "0.4"},
                                            VolumeCase{" 1.0 ", "", "1", "0"},
                                            VolumeCase{"loud", "2", "0", "1"}),
-                         [](const auto& info) { return std::to_string(info.index); });
+                         [](const auto& test) { return std::to_string(test.index); });
 
 }  // namespace
 }  // namespace bw::testing

@@ -269,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ResultCase{"completed", "Level_3", "GameComplate", 10, 10},
                       ResultCase{"failed", "Level_3", "GameOver", 15, 14},
                       ResultCase{"worldCompleted", "Level_25", "GameComplate", 25, 10}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(DeviceFixture, AfterARetryFromAResultScreenTheBackKeyPausesAgain) {
     startUp();

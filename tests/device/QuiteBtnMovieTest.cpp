@@ -119,7 +119,7 @@ TEST_P(QuiteBtnMovieTest, RegistersOnceHoweverOftenTheMenuComesBack) {
 
 INSTANTIATE_TEST_SUITE_P(Architectures, QuiteBtnMovieTest,
                          ::testing::Values("ARM", "x86_64", "arm64", "arm"),
-                         [](const auto& info) { return std::string(info.param); });
+                         [](const auto& test) { return std::string(test.param); });
 
 }  // namespace
 }  // namespace bw::testing

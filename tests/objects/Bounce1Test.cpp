@@ -146,8 +146,8 @@ TEST_P(PadRhythmTest, PadTestsEveryThirdTick) {
 INSTANTIATE_TEST_SUITE_P(Ticks, PadRhythmTest,
                          ::testing::Values(PadTestCase{9, 10}, PadTestCase{10, 13},
                                            PadTestCase{11, 13}, PadTestCase{12, 13}),
-                         [](const auto& info) {
-                             return "movedInAfterTick" + std::to_string(info.param.ticksBeforeMove);
+                         [](const auto& test) {
+                             return "movedInAfterTick" + std::to_string(test.param.ticksBeforeMove);
                          });
 
 struct RestCase {
@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PadRestTest,
                                            RestCase{"justAboveTheBottomWall", 1020, false, 0},
                                            RestCase{"stopAll", 705, true, 4},
                                            RestCase{"onTheWallWithStopAll", 1030, true, 15}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace bw::objects::testing

@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "ArrowBubbleFadeRed",
                    {"abc", "abc", "abc"},
                    {"abc", "NaN", "abc"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace bw::objects::testing

@@ -70,7 +70,7 @@ TEST_P(LandTest, ShowsFrameSixWhileStoodOnThenRestsOnFrameTenAndStillTakesLandin
 }
 
 INSTANTIATE_TEST_SUITE_P(Symbols, LandTest, ::testing::Values("Land", "LandMoving"),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& test) { return test.param; });
 
 class LandMovingTest : public PlatformTest {
 protected:

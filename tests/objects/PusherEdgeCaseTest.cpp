@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Members, PusherHaltTest,
                                            HaltCase{"ExtraPushRight", true, 19, false},
                                            // its halt frame is also its second "startFall"
                                            HaltCase{"_4ExtraPushDown1Random", true, 19, true}),
-                         [](const auto& info) { return std::string(info.param.symbol); });
+                         [](const auto& test) { return std::string(test.param.symbol); });
 
 struct WallCase {
     const char* name;
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 22 px under wallTop: each step is tested after the 5 px scroll has brought the character
         // down again, so only the 20 px step is taken back.
         WallCase{"topWall", "_3ExtraPushLeftUP1", 240, 22, -45, -35}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 class PusherRepeatTest : public PusherEdgeCaseTest,
                          public ::testing::WithParamInterface<const char*> {};
@@ -111,7 +111,7 @@ TEST_P(PusherRepeatTest, OnlyLeftTwoHaltsAndResetsAgainOnItsPushFrames) {
 
 INSTANTIATE_TEST_SUITE_P(Members, PusherRepeatTest,
                          ::testing::Values("_2ExtraPushLeft2", "_2ExtraPushLeft2Strong"),
-                         [](const auto& info) { return std::string(info.param); });
+                         [](const auto& test) { return std::string(test.param); });
 
 TEST_F(PusherEdgeCaseTest, UpOneSixtyFourLetsAJumpInMidAirStartANewLift) {
     place("_3ExtraPushUP1_64", false, 240, -300);
@@ -155,7 +155,7 @@ TEST_P(PusherDownTest, CarriesTheCharacterOffTheGroundOntoTheBottomWall) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, PusherDownTest, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "selector" : "fixed"; });
+                         [](const auto& test) { return test.param ? "selector" : "fixed"; });
 
 struct RetireCase {
     const char* symbol;
@@ -187,8 +187,8 @@ TEST_P(PusherRetireTest, ABubbleScrolledOntoTheBottomWallRetires) {
 INSTANTIATE_TEST_SUITE_P(Layouts, PusherRetireTest,
                          ::testing::Values(RetireCase{"_3ExtraPushUP6", false, 3},
                                            RetireCase{"ExtraPushRight", true, 5}),
-                         [](const auto& info) {
-                             return info.param.onSelector ? "selector" : "fixed";
+                         [](const auto& test) {
+                             return test.param.onSelector ? "selector" : "fixed";
                          });
 
 TEST_F(PusherEdgeCaseTest, AMemberThatHandsOverTestsNoMore) {

@@ -214,7 +214,7 @@ TEST_P(PusherTableTest, ThrowsTheCharacterTouchingItsBubble) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllPushers, PusherTableTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.symbol); });
+                         [](const auto& test) { return std::string(test.param.symbol); });
 
 }  // namespace
 }  // namespace bw::objects::testing

@@ -223,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Level1_6", "0"},
                   {"SoundLevels", "1"},
                   {"ControllerSwitch", "1"}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct StartUpCase {
     const char* name;
@@ -255,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StartUpCase{"WorldTwoClosed",
                                   {{"Level2SelectData", "0"}, {"LevelSelectData", "2"}},
                                   {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Save_DataTest, StartUpFollowUpWritesTheLoadedStarsOfWorldTwo) {
     keep({{"Level2SelectData", "1"}, {"Level2SavedData1", "3"}, {"Level2SavedData30", "2"}});
@@ -294,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {3, 0, 0, 0, 30, 0, 0, 0, 30, 0, 0, 0, 2, 0, 0, 0, 0}},
                       ChainCase{"Three", "3", {3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
                       ChainCase{"One", "1", {3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Save_DataTest, ReSaveDataAtLevelsTwoWritesEveryGroupButWorldOneInOrder) {
     startUpAndSettle();

@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Refused{"missing",
                               [](const testing::TempFolder& folder) { return folder / "none"; },
                               "cannot be opened (No such file or directory)"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace bw::platform

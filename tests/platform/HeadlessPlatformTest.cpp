@@ -129,7 +129,7 @@ TEST(HeadlessPlatformTest, AccelerometerListenerMayReplaceItselfWhileCalled) {
     std::vector<double> seen;
     accelerometer.setListener([&](double x) {
         seen.push_back(x);
-        accelerometer.setListener([&seen](double x) { seen.push_back(-x); });
+        accelerometer.setListener([&seen](double tilt) { seen.push_back(-tilt); });
     });
     headless.accelerometer().emit(0.5);
     headless.accelerometer().emit(0.25);

@@ -30,7 +30,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HeightCase{658.9, "1"}, HeightCase{1058.9, "3.000"},  // 3.0000000000000004
                       HeightCase{10000, "47.70"},       // 47.7055, cut without rounding
                       HeightCase{458.90001, "5.000"}),  // 5.000000015797923e-8
-    [](const auto& info) { return std::to_string(info.index); });
+    [](const auto& test) { return std::to_string(test.index); });
 
 class HeightMeterTest : public ScrollFixture {};
 

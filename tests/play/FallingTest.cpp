@@ -122,7 +122,7 @@ TEST_P(BottomWallTest, TouchingTheBottomWallFailsTheLevelAndStopsTheFall) {
 INSTANTIATE_TEST_SUITE_P(Frames, BottomWallTest,
                          ::testing::Values(BottomWallCase{"onFrame2", 1, 2},
                                            BottomWallCase{"onFrame5", 4, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 class OutOfSightTest : public FallingTest {
 protected:

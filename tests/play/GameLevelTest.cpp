@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, ControlsShownTest,
                                            ControlsCase{"1.0", false, true, true, true},
                                            // neither: the controls' own set-up hides all four
                                            ControlsCase{"tilt", false, false, false, false}),
-                         [](const auto& info) { return std::to_string(info.index); });
+                         [](const auto& test) { return std::to_string(test.index); });
 
 TEST_F(GameLevelTest, ExitLeavesTheWallAtPlayPositionAndShowsTheMenuFourTicksLater) {
     startUp();
@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "22"},
         CompletionCase{"levelsAsDecimalText", "Level_2", "2.0", "Level1_2", "0", "1", "3", "1",
                        "22"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 constexpr int kSaveWorld2 = 33;  // "saveData3", from "reSaveLevel2"
 constexpr int kSaveWorld3 = 44;  // "saveData4"
@@ -225,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
                             "3", kSaveWorld3},
         WorldCompletionCase{"world3DecimalTextOrder", "Level3_24", "Levels3", "24.0", "25",
                             "Level3_24", "3", "10", "3", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct WorldEndCase {
     const char* name;
@@ -283,7 +283,7 @@ INSTANTIATE_TEST_SUITE_P(Worlds, WorldEndTest,
                                            WorldEndCase{"world3OpensNothing", "Level3_25",
                                                         "Levels3", nullptr, "Level3_25",
                                                         kSaveWorld3}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 struct LabelCase {
     const char* label;
@@ -311,7 +311,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LabelCase{"Level3_05", std::nullopt}, LabelCase{"Level2_", std::nullopt},
                       LabelCase{"Level4_1", std::nullopt}, LabelCase{"Level_1x", std::nullopt},
                       LabelCase{"LevelSelect1", std::nullopt}, LabelCase{"", std::nullopt}),
-    [](const auto& info) { return std::to_string(info.index); });
+    [](const auto& test) { return std::to_string(test.index); });
 
 TEST_F(GameLevelTest, LastLevelOfWorldOneOpensWorldTwoOnceAndOnlyOnce) {
     startUp();
@@ -400,7 +400,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, DropMovieTest,
                                            DropCase{"Level2_1", -540, false},
                                            DropCase{"Level2_2", -540, false},
                                            DropCase{"Level2_3", -540, true}),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& test) { return std::string(test.param.label); });
 
 TEST_F(GameLevelTest, LevelsWithoutADropMovieLeaveItAndDoNotAutoScroll) {
     startUp();

@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         JumpCase{"fullScreenClick", "0", "gameButtons.jumpFullControl.jumpBtn", InputEvent::Click},
         JumpCase{"fullScreenTouch", "0", "gameButtons.jumpFullControl.jumpBtn",
                  InputEvent::TouchBegin}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 class JumpControlTest : public ControlsFixture {};
 

@@ -79,9 +79,9 @@ INSTANTIATE_TEST_SUITE_P(Sides, RunPressTest,
                          ::testing::Combine(::testing::Values(kLeft, kRight),
                                             ::testing::Values(InputEvent::MouseDown,
                                                               InputEvent::TouchBegin)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) +
-                                    (std::get<1>(info.param) == InputEvent::MouseDown ? "Mouse"
+                         [](const auto& test) {
+                             return std::string(std::get<0>(test.param).name) +
+                                    (std::get<1>(test.param) == InputEvent::MouseDown ? "Mouse"
                                                                                       : "Touch");
                          });
 
@@ -109,9 +109,9 @@ INSTANTIATE_TEST_SUITE_P(Sides, RunReleaseTest,
                          ::testing::Combine(::testing::Values(kLeft, kRight),
                                             ::testing::Values(InputEvent::MouseUp,
                                                               InputEvent::TouchEnd)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) +
-                                    (std::get<1>(info.param) == InputEvent::MouseUp ? "Mouse"
+                         [](const auto& test) {
+                             return std::string(std::get<0>(test.param).name) +
+                                    (std::get<1>(test.param) == InputEvent::MouseUp ? "Mouse"
                                                                                     : "Touch");
                          });
 
@@ -196,7 +196,7 @@ TEST_P(RunSideTest, ASteppingRunIsTakenBackAtTheSideWall) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, RunSideTest, ::testing::Values(kLeft, kRight),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace bw::testing

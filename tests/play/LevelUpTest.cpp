@@ -66,8 +66,8 @@ INSTANTIATE_TEST_SUITE_P(Gaps, PulseRepeatTest,
                                            RepeatCase{2, 30},   // before the first step: 30, not 60
                                            RepeatCase{3, 45},   // after one step
                                            RepeatCase{4, 60}),  // after the whole pulse
-                         [](const auto& info) {
-                             return "after" + std::to_string(info.param.ticksBetween) + "ticks";
+                         [](const auto& test) {
+                             return "after" + std::to_string(test.param.ticksBetween) + "ticks";
                          });
 
 TEST_F(LevelUpTest, AutoScrollMovesSevenAtOnceThenFourteenPerTick) {

@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Sides, MoveDriverTest,
                          ::testing::Values(DriverCase{"left", "gameButtons.movingLeft", "leftMove"},
                                            DriverCase{"right", "gameButtons.movingRight",
                                                       "rightMove"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace bw::testing

@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Labels, ControllerStretchTest,
                                            StretchCase{"moveRight2", 31, 35, ""},
                                            StretchCase{"moveLanding", 36, 40, "landing"},
                                            StretchCase{"levelComplate", 41, 45, "winning"}),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& test) { return std::string(test.param.label); });
 
 TEST_F(PLayer1ControllerTest, StandingClearsTheHeldRuns) {
     start();
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(JumpFlag, MoveJumpTest,
                          ::testing::Values(LiftCase{"0", true}, LiftCase{"", true},
                                            LiftCase{"0.0", true}, LiftCase{"1", false},
                                            LiftCase{"up", false}),
-                         [](const auto& info) { return std::to_string(info.index); });
+                         [](const auto& test) { return std::to_string(test.index); });
 
 TEST_F(PLayer1ControllerTest, SecondMoveJumpDuringALiftRestartsOnlyTheAnimation) {
     start();
@@ -158,7 +158,7 @@ TEST_P(SoundBoxLoweredTest, StretchLowersTheLandingSoundBox) {
 INSTANTIATE_TEST_SUITE_P(Stretches, SoundBoxLoweredTest,
                          ::testing::Values(LowerCase{"moveLanding", "0"},
                                            LowerCase{"levelComplate", "1"}),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& test) { return std::string(test.param.label); });
 
 }  // namespace
 }  // namespace bw::testing

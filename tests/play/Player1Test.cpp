@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Poses, PoseBoundsTest,
                          ::testing::Values("stance", "moveLeft", "moveRight", "moveJump", "moveFly",
                                            "moveLeft2", "moveRight2", "moveLanding",
                                            "levelComplate"),
-                         [](const auto& info) { return std::string(info.param); });
+                         [](const auto& test) { return std::string(test.param); });
 
 class Player1InLevelTest : public GameFixture {};
 

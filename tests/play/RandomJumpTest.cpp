@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(ForcedRandoms, RandomJumpPickTest,
                                            PickCase{0.75, 8}, PickCase{0.8, 9}, PickCase{0.85, 9},
                                            PickCase{0.9, 10}, PickCase{0.95, 10},
                                            PickCase{0.999, 10}),
-                         [](const auto& info) { return std::to_string(info.index); });
+                         [](const auto& test) { return std::to_string(test.index); });
 
 struct AnimationCase {
     double random;
@@ -70,8 +70,8 @@ INSTANTIATE_TEST_SUITE_P(TenAnimations, JumpAnimationTest,
                                            AnimationCase{0.4, 20}, AnimationCase{0.5, 24},
                                            AnimationCase{0.6, 25}, AnimationCase{0.7, 23},
                                            AnimationCase{0.8, 26}, AnimationCase{0.9, 22}),
-                         [](const auto& info) {
-                             return "moveUp" + std::to_string(info.index + 1);
+                         [](const auto& test) {
+                             return "moveUp" + std::to_string(test.index + 1);
                          });
 
 }  // namespace

@@ -49,7 +49,7 @@ TEST_P(TopZoneTest, FeetInTheZoneGiveFiveStepsInEveryFourTicks) {
 INSTANTIATE_TEST_SUITE_P(Zones, TopZoneTest,
                          ::testing::Values(TopZoneCase{kTopZone, 200, 12},
                                            TopZoneCase{kTop2Zone, 60, 15}),
-                         [](const auto& info) { return info.index == 0 ? "Top" : "Top2"; });
+                         [](const auto& test) { return test.index == 0 ? "Top" : "Top2"; });
 
 TEST_F(ScrollZoneTest, TopZoneLetsGoOnceItHasCarriedTheFeetBelowIt) {
     build(458.95, kTopZone);
@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Positions, BottomZoneTest,
                                            BottomZoneCase{458, 452}, BottomZoneCase{457.99, 457.99},
                                            BottomZoneCase{470, 452},
                                            BottomZoneCase{1000, 952}),  // every tick, 8 × 6
-                         [](const auto& info) { return std::to_string(info.index); });
+                         [](const auto& test) { return std::to_string(test.index); });
 
 // The zones where the root places them, with the real character and its fall.
 class ScrollZonesInGameTest : public bw::testing::GameFixture {

@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(Readings, TiltReadingTest,
                                            TiltCase{"leftTilt", 0.5, -20, "moveLeft"},
                                            TiltCase{"level", 0, 0, "moveRight"},
                                            TiltCase{"rightTilt", -0.25, 10, "moveRight"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(TiltSteeringTest, WithoutAReadingTheCharacterStaysAndTheRunIsToTheRight) {
     for (int t = 1; t <= 3; ++t) {
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // already inside: a move that does not clear the wall is taken back too
                       WallCase{"insideTheLeftWallTiltingOut", -10, -0.5, -10},
                       WallCase{"insideTheLeftWallTiltingIn", -10, 0.25, -10}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(TiltSteeringTest, AMoveThatClearsTheWallIsKept) {
     player().setX(10);

@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "gameButtons.movingLeft"},
                       RunEndCase{"right", "gameButtons.runRightEnd",
                                  "gameButtons.runRightbtn.RunRight", "gameButtons.movingRight"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace bw::testing

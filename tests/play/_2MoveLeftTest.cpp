@@ -40,7 +40,7 @@ TEST_P(RunAnimationTest, HoldsTheRunUntilEndRunThenReturnsToStanding) {
 INSTANTIATE_TEST_SUITE_P(BothSides, RunAnimationTest,
                          ::testing::Values(RunCase{"moveLeft", "leftMove", "leftMove"},
                                            RunCase{"moveRight", "rightMove", "rightMove"}),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& test) { return std::string(test.param.label); });
 
 TEST_F(CharacterFixture, RunCommandRepeatedEveryTickKeepsTheSameRunAnimation) {
     start();

@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ModeCase{"buttonsAsDecimal", "1.0", {true, true, true, false}, 4, false},
                       ModeCase{"neither", "2", {false, false, false, false}, 4, false},
                       ModeCase{"noNumber", "tilt", {false, false, false, false}, 4, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ControlsSetUpTest, EndDeviceMoveHidesAllFourGroups) {
     playLevel("1");
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, ControlHintTest,
                          ::testing::Values(HintCase{"tilt", "0", {false, false, false, true}},
                                            HintCase{"buttons", "1", {true, true, true, false}},
                                            HintCase{"neither", "2", {false, false, false, false}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace bw::testing

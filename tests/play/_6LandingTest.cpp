@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(HeldRuns, LandingRunTest,
                                            RunCase{"1", "1", 6, "leftMove"},
                                            RunCase{"01", "", 6, "leftMove"},
                                            RunCase{"0", "0", 37, ""}),
-                         [](const auto& info) { return std::to_string(info.index); });
+                         [](const auto& test) { return std::to_string(test.index); });
 
 struct ButtonCase {
     const char* doubleJump;
@@ -73,7 +73,7 @@ TEST_P(LandingButtonTest, JumpButtonComesBackAtFrameTwoOnlyWithDoubleJump) {
 INSTANTIATE_TEST_SUITE_P(DoubleJump, LandingButtonTest,
                          ::testing::Values(ButtonCase{"1", 1}, ButtonCase{"0", 9},
                                            ButtonCase{"", 9}, ButtonCase{"2", 9}),
-                         [](const auto& info) { return std::to_string(info.index); });
+                         [](const auto& test) { return std::to_string(test.index); });
 
 TEST_F(LandingTest, LastFrameClearsJumpAndReturnsTheControllerToStanding) {
     land();

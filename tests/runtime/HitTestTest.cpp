@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Positions, OverlapTest,
                                            OverlapCase{"below", 0, 50, false},
                                            OverlapCase{"fractionInside", 50, 49.5, true},
                                            OverlapCase{"sameBox", 0, 0, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(HitTestTest, HiddenObjectsTakePartAndAbsentOnesNever) {
     find("right").setX(50);

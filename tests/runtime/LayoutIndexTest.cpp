@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // A button adds its placed box to its timeline's shapes.
                       ShapeCase{"buttonFirst", "go", 1, Rect{0, 0, 5, 5}},
                       ShapeCase{"buttonWider", "go", 4, Rect{0, 0, 9, 5}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ShapeBoxTest, PlayingClipFollowsItsFramesAndHiddenOnesKeepTheirBox) {
     const Ref many = find("many");

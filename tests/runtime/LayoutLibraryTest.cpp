@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLayout{"positionInfinite",
                   R"({"symbol": "Bad", "children": [{"name": "a", "symbol": "A", "x": 1e999}]})",
                   "number overflow"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(LayoutLibraryTest, MessagesCutHugeInputToAReadableLength) {
     const std::string key(10 * 1024 * 1024, 'k');
@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
         LibraryFault{"twoLayoutsOfOneSymbol",
                      {R"({"symbol": "A"})", R"({"symbol": "A"})"},
                      "file2.json: symbol A: already laid out in file1.json"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 /// A layout of `symbol` placing a clip of each of `symbols`, named c1, c2, …, on `frames` (all of
 /// its `frameCount` frames when left out).

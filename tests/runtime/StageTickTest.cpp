@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"unknownLabel", [](Clip& c) { c.gotoAndStop("nowhere"); }, 2, true, {}},
         StepCase{"beyondTheEnd", [](Clip& c) { c.gotoAndStop(40); }, 3, false, {"root@3"}},
         StepCase{"belowOne", [](Clip& c) { c.gotoAndStop(-2); }, 1, false, {"root@1"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(StageTickTest, LoopThatRestartsItselfOnItsLastFrameRunsFivePassesInFourTicks) {
     // A fall-style loop: frames 1 to 4 run a pass; frame 5 runs one, stops, and goes back to

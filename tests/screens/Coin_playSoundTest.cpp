@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Reached on frame 6, right after frame 11 went round, with its coin sound.
         CountCase{"6", upTo51Then({"55"}), true},
         CountCase{"30", upTo51Then({"57", "60", "63", "66", "69", "71"}), false}),
-    [](const auto& info) { return std::string("coins") + info.param.coins; });
+    [](const auto& test) { return std::string("coins") + test.param.coins; });
 
 }  // namespace
 }  // namespace bw::testing

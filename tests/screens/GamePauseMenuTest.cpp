@@ -86,9 +86,9 @@ INSTANTIATE_TEST_SUITE_P(Buttons, GamePauseMenuButtonTest,
                                            DialogCase{"SelectBtn2", InputEvent::TouchBegin, true},
                                            DialogCase{"SelectBtn3", InputEvent::Click, false},
                                            DialogCase{"SelectBtn3", InputEvent::TouchBegin, false}),
-                         [](const auto& info) {
-                             return std::string(info.param.button) +
-                                    (info.param.event == InputEvent::Click ? "Click" : "Touch");
+                         [](const auto& test) {
+                             return std::string(test.param.button) +
+                                    (test.param.event == InputEvent::Click ? "Click" : "Touch");
                          });
 
 }  // namespace

@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
         ButtonCase{"exitByTouch", "pause", "GameResults.gamePause.SelectBtn3",
                    InputEvent::TouchBegin, "1", std::nullopt, "exitPlayGame", false, true, 6, false,
                    false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace bw::testing

@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     true,
                     {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(GameResultsTest, CompletionSendsEndgame2ToRest) {
     startUp();

@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         ButtonCase{"exitByTouch", "Game25Complate", "GameResults.levelComplated25.SelectBtn3",
                    InputEvent::TouchBegin, "1", -161.25, "exitPlayGame", false, true, 6, false,
                    false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace bw::testing

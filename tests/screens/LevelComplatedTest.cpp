@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         ButtonCase{"exitByTouch", "6", "GameResults.levelComplated.SelectBtn3",
                    InputEvent::TouchBegin, "1", -161.25, "exitPlayGame", false, true, 6, false,
                    true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace bw::testing

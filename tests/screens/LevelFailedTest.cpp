@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Coins, LevelFailedScoreTest,
                                            ScoreCase{
                                                "1", runtime::value::numberToText(1.0 * 2 / 3 + 51)},
                                            ScoreCase{"30", "71"}),
-                         [](const auto& info) { return std::string("coins") + info.param.coins; });
+                         [](const auto& test) { return std::string("coins") + test.param.coins; });
 
 TEST_F(LevelFailedTest, RetryStartsTheLevelAgainWithTheOverlayIdle) {
     startUp();
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ButtonCase{"exitByTouchLeavesTheWall", "11",
                                  "GameResults.levelFailed.SelectBtn3", InputEvent::TouchBegin, "1",
                                  std::nullopt, "exitPlayGame", false, true, 6, false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace bw::testing

@@ -67,8 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
                                          StateCase{"buttonsAsDecimal", "1.0", 10},
                                          StateCase{"two", "2", 5}, StateCase{"letters", "abc", 5},
                                          StateCase{"empty", "", 5})),
-    [](const auto& info) {
-        return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+    [](const auto& test) {
+        return std::string(std::get<0>(test.param).name) + "_" + std::get<1>(test.param).name;
     });
 
 class ControlSwitchChoiceTest : public ControlSwitchFixture,
@@ -116,7 +116,7 @@ TEST_P(ControlSwitchChoiceTest, ChoosingTiltModeStoresZeroClicksAndSavesWithoutR
 
 INSTANTIATE_TEST_SUITE_P(Places, ControlSwitchChoiceTest,
                          ::testing::Values(kMenuSwitch, kPauseSwitch),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ControlSwitchFixture, TheMenuSwitchDecidesOnFrame3AndThePauseSwitchOnFrame1) {
     startUp();

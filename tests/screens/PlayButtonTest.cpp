@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PlayCase{"onlyWorld3Open", "1", "0", "1", 20, true, "playBtn3", nullptr, 21},
                       PlayCase{"emptyCounters", "", "", "", 5, false, "playBtn", nullptr, 5},
                       PlayCase{"noNumber", "two", "0", "0", 5, false, "playBtn", nullptr, 5}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 class PlayButtonWorld3Test : public PlayButtonTest {};
 

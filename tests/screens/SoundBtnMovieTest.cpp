@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Values, SoundBtnMovieStateTest,
                                            SoundStateCase{"empty", "", false},
                                            SoundStateCase{"two", "2", true},
                                            SoundStateCase{"letters", "loud", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(SoundBtnMovieTest, TurningTheSoundOffStoresZeroEverywhereAndStopsEverySound) {
     showSwitch("1");

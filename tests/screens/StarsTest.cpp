@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"9 sfxWin2", "18 sfxComplete", "27 sfxWin3"},
                    35,
                    "1"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace bw::testing

@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Counters, MainMenuPageTest,
                                            PageCase{"world2Seven", 2, "7", 7, "7 / 30"},
                                            PageCase{"world3All", 3, "25", 25, "25 / 30"},
                                            PageCase{"world3Empty", 3, "", 0, " / 30"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(MainMenuTest, TheWorld2PageHidesItsHardGroupAndItsNextButtonAndTheOthersDoNot) {
     showPage(2, "1");
@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Levels3, WorldThreeStepTest,
                                            WorldThreeCase{"firstLevel", "1", true},
                                            WorldThreeCase{"decimal", "1.0", true},
                                            WorldThreeCase{"further", "12", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(MainMenuTest, TheWorld3PageLeavesTheHardGroupShown) {
     showPage(3, "1");
@@ -184,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadgeCase{"world2FirstLocked", 2, 1, "0", "0", 1},
         BadgeCase{"world3OpenOne", 3, 12, "12", "1", 7},
         BadgeCase{"world3LockedTwo", 3, 12, "11", "2", 8}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct LevelButtonCase {
     int world;
@@ -222,9 +222,9 @@ INSTANTIATE_TEST_SUITE_P(Levels, MainMenuLevelButtonTest,
                                            LevelButtonCase{2, 3}, LevelButtonCase{2, 25},
                                            LevelButtonCase{3, 1}, LevelButtonCase{3, 22},
                                            LevelButtonCase{3, 25}),
-                         [](const auto& info) {
-                             return "world" + std::to_string(info.param.world) + "Level" +
-                                    std::to_string(info.param.level);
+                         [](const auto& test) {
+                             return "world" + std::to_string(test.param.world) + "Level" +
+                                    std::to_string(test.param.level);
                          });
 
 TEST_F(MainMenuTest, AHiddenLevelButtonCannotBeClicked) {
@@ -284,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StepCase{"world2BackToWorld1", 2, "selectBack2", 8, true, 11},
                       StepCase{"world3BackToWorld2", 3, "selectBack3", 14, true, 17},
                       StepCase{"coinsBackToTheMenu", 0, "selectReturn", 1, true, 4}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct ContinueCase {
     const char* name;
@@ -332,7 +332,7 @@ INSTANTIATE_TEST_SUITE_P(
         ContinueCase{"world3At24", 3, "24", 24}, ContinueCase{"world3At25", 3, "25", 25},
         ContinueCase{"world3Closed", 3, "0", std::nullopt},
         ContinueCase{"world3AboveTheLast", 3, "26", std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(MainMenuTest, TheCoinsPageShowsTheTotalAndSendsTheMoneySoundOnce) {
     showMainMenu();

@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, GameStateProgressTest,
                                            ProgressCase{"replayedEarlier", "9", 3, "9"},
                                            ProgressCase{"savedAsDecimal", "4.0", 4, "5"},
                                            ProgressCase{"damagedText", "x", 1, "x"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(GameStateTest, OpensAClosedWorldOnce) {
     tick();
@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, GameStateBestTest,
                                            BestCase{"same", "2", "2", true, "2"},
                                            BestCase{"fewer", "3", "1", false, "3"},
                                            BestCase{"emptySlot", "", "0", true, "0"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace bw::testing

@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LevelFrameCase{"Level2_10", 54, "GameLevel2_10", true, 1020.3},
                       LevelFrameCase{"Level3_1", 70, "GameLevel3_1", true, 1020.3},
                       LevelFrameCase{"Level3_25", 94, "GameLevel3_25", true, 1020.3}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& test) { return std::string(test.param.label); });
 
 TEST_F(RootTest, EveryLevelOfAWorldIsFollowedByTheNextOnTheNextFrame) {
     const auto& layout = layouts().find(shell::kRootSymbol);

@@ -103,9 +103,9 @@ TEST_P(StoredAttemptSightTest, KeepsTheCharacterInSightAndClearOfTheControls) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, StoredAttemptSightTest, ::testing::ValuesIn(storedAttempts()),
-                         [](const auto& info) {
-                             return info.param.parent_path().filename().string() + "_" +
-                                    info.param.stem().string();
+                         [](const auto& test) {
+                             return test.param.parent_path().filename().string() + "_" +
+                                    test.param.stem().string();
                          });
 
 }  // namespace

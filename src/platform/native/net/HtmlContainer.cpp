@@ -380,8 +380,8 @@ void HtmlContainer::drawPicture(const DrawnPicture& picture, const std::string& 
     SDL_Rect area{};
     SDL_RenderGetClipRect(m_renderer, &area);
     const auto tiles = [](long long origin, long long from, long long size, long long step,
-                          bool across) {
-        if (!across) {
+                          bool repeats) {
+        if (!repeats) {
             return std::pair{origin, origin + 1};
         }
         // One tile more at the far end, for a clip that came back a pixel short in stage units.

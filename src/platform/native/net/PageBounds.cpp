@@ -297,7 +297,7 @@ std::optional<std::string> pageOverBounds(std::string_view html, std::string_vie
     if (shape.elementsAtDepth.size() > bounds.depth) {
         return "nested more than " + std::to_string(bounds.depth) + " deep";
     }
-    if (shape.tableCells > bounds.tableCells) {
+    if (shape.tableCells > static_cast<double>(bounds.tableCells)) {
         return "tables of more than " + std::to_string(bounds.tableCells) + " cells";
     }
     SelectorCounts selectors;

@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                  false},
         SiteCase{"Refusing", [](LoopbackServer&) { return test::refusingUrl("/"); }, false},
         SiteCase{"NoWebAddress", [](LoopbackServer&) { return std::string("gopher:/x"); }, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ProbeTest, RedirectLoopGivesUpAfterFiveRedirects) {
     server.route("/", Response::redirect("/"));

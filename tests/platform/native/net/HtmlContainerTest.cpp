@@ -73,8 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Nested deep enough to overflow the stack of litehtml's node creation; it also starts the
         // fuzzer's inputs at a size of hundreds of kilobytes.
         FuzzedCase{"twenty-thousand-nested.html", true}),
-    [](const auto& info) {
-        std::string name = info.param.file;
+    [](const auto& test) {
+        std::string name = test.param.file;
         name = name.substr(0, name.find('.'));
         std::erase(name, '-');
         return name;

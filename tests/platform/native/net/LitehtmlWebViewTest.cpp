@@ -240,7 +240,7 @@ TEST_F(WebViewTest, ClickOnLinkChangesLocationBetweenTicks) {
     server.route("/ads/ad.html", Response::ok(bannerPage("pic.svg", "../more/next.html?from=ad")));
     server.route("/ads/pic.svg", Response::ok(picture(kPictureColour, 200, 80), "image/svg+xml"));
     load(server.url("/ads/ad.html"));
-    const std::string target = server.url("/more/next.html?from=ad");
+    const std::string linked = server.url("/more/next.html?from=ad");
 
     EXPECT_FALSE(view->click(100, kStripTop - 10)) << "above the strip";
     EXPECT_TRUE(view->click(470, kStripTop + 40)) << "in the strip, on no link";
@@ -249,9 +249,9 @@ TEST_F(WebViewTest, ClickOnLinkChangesLocationBetweenTicks) {
 
     EXPECT_TRUE(view->click(100, kStripTop + 40));
     EXPECT_TRUE(changes.empty()) << "the change waits for the event delivery";
-    EXPECT_EQ(view->location(), target);
+    EXPECT_EQ(view->location(), linked);
     events.deliver();
-    EXPECT_EQ(changes, std::vector<std::string>{target});
+    EXPECT_EQ(changes, std::vector<std::string>{linked});
 
     ASSERT_TRUE(test::pumpUntil(network, events, [&] { return !view->loading(); }));
     EXPECT_EQ(server.requests().back(), "/more/next.html?from=ad") << "the link is followed";
@@ -372,7 +372,7 @@ INSTANTIATE_TEST_SUITE_P(
                     }},
         RefusedCase{"HangingPastTheTimeOut",
                     [](LoopbackServer& server) { server.route("/ad.html", Response::hanging()); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(WebViewTest, PageAtTheLimitLoads) {
     server.route("/ad.html", Response::ok(pageOf(1024 * 1024)));

@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "cells"},
         BoundsCase{"siblingsBranchToo",
                    pageWith("p ~ p ~ p ~ p {color:red}", repeated("<p>a</p>", 2000)), "selectors"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace bw::platform::native

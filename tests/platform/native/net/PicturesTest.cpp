@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         SizeCase{"svgOfARelativeSize", svgWith("width=\"50%\" height=\"2em\""), std::nullopt},
         SizeCase{"notAPicture", "<p>not a picture</p>", std::nullopt},
         SizeCase{"nothing", "", std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 class DecodePictureTest : public ::testing::Test {
 protected:

@@ -259,7 +259,7 @@ TEST_P(SqliteRecordStoreOpenTest, RefusesTheFileWithOneLineAndLeavesItAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Unusable, SqliteRecordStoreOpenTest, ::testing::ValuesIn(kUnusableFiles),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& test) { return std::string(test.param.label); });
 
 // 2026-12-24 10:15:00 local time, the moment of every damaged file's finding below.
 std::chrono::system_clock::time_point findingTime() {
@@ -386,7 +386,7 @@ TEST_P(SqliteRecordStoreSetAsideTest, KeepsTheDamagedFileAsideAndStartsAFreshSto
 }
 
 INSTANTIATE_TEST_SUITE_P(Damaged, SqliteRecordStoreSetAsideTest, ::testing::ValuesIn(kDamagedFiles),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& test) { return std::string(test.param.label); });
 
 TEST_F(SqliteRecordStoreTest, DamagedFileNeverTakesTheNameOfOneKeptBefore) {
     kDamagedFiles[0].spoil(m_file);
@@ -562,7 +562,7 @@ TEST_P(SqliteRecordStoreIntactTest, KeepsItsRecordsWhereTheyAre) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Intact, SqliteRecordStoreIntactTest, ::testing::ValuesIn(kIntactFiles),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& test) { return std::string(test.param.label); });
 
 struct HeldFile {
     const char* label;
@@ -611,7 +611,7 @@ TEST_P(SqliteRecordStoreHeldTest, LoadsWhileAnotherHoldsTheWriteLockAndWritesAft
 }
 
 INSTANTIATE_TEST_SUITE_P(Held, SqliteRecordStoreHeldTest, ::testing::ValuesIn(kHeldFiles),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& test) { return std::string(test.param.label); });
 
 TEST_F(SqliteRecordStoreTest, ReadOnlyFileIsReadAndSaysOnceThatProgressIsNotSaved) {
     BW_RUN_UNPRIVILEGED();
@@ -701,7 +701,7 @@ TEST_P(SqliteRecordStoreFolderTest, ReadsWhatCanBeReadAndChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Unwritable, SqliteRecordStoreFolderTest,
                          ::testing::ValuesIn(kUnwritableFolders),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& test) { return std::string(test.param.label); });
 
 // A full disk, as the kernel's limit on the size of the files a process writes makes one.
 int openOnAFullDisk(const fs::path& file) {
