@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "ads/Checking.h"
 #include "platform/Platform.h"
 #include "shell/GameState.h"
 
@@ -53,7 +54,7 @@ void AllAdvertsEasy::checkHTTP1() {
         // A late result steps on from wherever the clip rests.
         nextFrame();
     } else {
-        child("noInternet").gotoAndPlay(6);
+        child("noInternet").gotoAndPlay(Checking::kUnreachableFrame);
     }
 }
 

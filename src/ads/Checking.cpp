@@ -7,7 +7,7 @@ namespace bw::ads {
 Checking::Checking(const runtime::ClipInit& init) : Clip(init) {
     frame(1, [this] { play(); });
     frame(5, [this] { stop(); });
-    frame(6, [this] {
+    frame(kUnreachableFrame, [this] {
         shell::GameState::of(root()).noInternet().setNumber(0);
         play();
     });

@@ -9,6 +9,9 @@ namespace bw::ads {
 /// site as unreachable (`noInternet` := 0), to frame 10, where it rests with the notice shown.
 class Checking : public runtime::Clip {
 public:
+    /// Played from here, the notice records the site as unreachable and shows itself.
+    static constexpr int kUnreachableFrame = 6;
+
     explicit Checking(const runtime::ClipInit& init);
 };
 

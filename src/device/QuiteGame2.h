@@ -9,6 +9,10 @@ namespace bw::device {
 /// hides it and plays on, frames 5 and 6 rest. It registers nothing and changes nothing else.
 class QuiteGame2 : public runtime::Clip {
 public:
+    /// Where the results overlay moves it: at rest while a level is played, and once completed.
+    static constexpr int kPlayingFrame = 1;
+    static constexpr int kCompletedFrame = 6;
+
     explicit QuiteGame2(const runtime::ClipInit& init);
 };
 

@@ -7,7 +7,7 @@ namespace bw::objects {
 ArrowBubble::ArrowBubble(const runtime::ClipInit& init, Prize prize) : Clip(init), m_prize(prize) {
     frame(1, [this] { play(); });
     frame(5, [this] { stop(); });
-    frame(6, [this] { play(); });
+    frame(kBurstFrame, [this] { play(); });
     frame(20, [this] {
         stop();
         count();

@@ -9,6 +9,9 @@ namespace bw::objects {
 /// and counts its prize once. Frame 20 has no area, so a burst bubble can no longer be touched.
 class ArrowBubble : public runtime::Clip {
 public:
+    /// Played from here, the bubble bursts and counts its prize.
+    static constexpr int kBurstFrame = 6;
+
     /// What a burst bubble counts.
     enum class Prize {
         /// A coin (`ArrowBubbleCoinBlue`): the coin counter `Score.Score` by the increment rule,

@@ -1,5 +1,6 @@
 #include "objects/Bounce.h"
 
+#include "objects/BouncePad.h"
 #include "shell/GameState.h"
 
 namespace bw::objects {
@@ -9,7 +10,7 @@ Bounce::Bounce(const runtime::ClipInit& init, Placement placement)
     frame(1, [this] {
         if (character().hitTest(child("MovePlayer1"))) {
             shell::GameState::of(root()).effects().gotoAndPlay("sfxJumpBasic");
-            child("MovePlayer1").gotoAndStop(6);
+            child("MovePlayer1").gotoAndStop(BouncePad::kPressedFrame);
             gotoAndPlay(5);
         }
     });
@@ -31,7 +32,7 @@ Bounce::Bounce(const runtime::ClipInit& init, Placement placement)
     frame(14, [this] {
         stop();
         character()["falling"].gotoAndStop("startFall");
-        child("MovePlayer1").gotoAndStop(5);
+        child("MovePlayer1").gotoAndStop(BouncePad::kRestFrame);
         gotoAndPlay(1);
     });
     frame(15, [this] { stop(); });

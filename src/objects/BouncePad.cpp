@@ -3,7 +3,7 @@
 namespace bw::objects {
 
 BouncePad::BouncePad(const runtime::ClipInit& init) : Clip(init) {
-    frame(5, [this] { stop(); });
+    frame(kRestFrame, [this] { stop(); });
 }
 
 }  // namespace bw::objects

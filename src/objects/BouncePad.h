@@ -8,6 +8,10 @@ namespace bw::objects {
 /// shows it pressed by sending it to frame 6 and stopping it there.
 class BouncePad : public runtime::Clip {
 public:
+    /// The pad at rest, and pressed down by the character's landing.
+    static constexpr int kRestFrame = 5;
+    static constexpr int kPressedFrame = 6;
+
     explicit BouncePad(const runtime::ClipInit& init);
 };
 

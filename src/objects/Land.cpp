@@ -5,7 +5,7 @@ namespace bw::objects {
 Land::Land(const runtime::ClipInit& init) : Clip(init) {
     frame(1, [this] { play(); });
     frame(5, [this] { stop(); });
-    frame(6, [this] {
+    frame(kLandedFrame, [this] {
         child("landHitArea").setVisible(false);
         play();
     });

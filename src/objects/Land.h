@@ -10,6 +10,9 @@ namespace bw::objects {
 /// the character has left it plays on to frame 10 and rests there, landed on.
 class Land : public runtime::Clip {
 public:
+    /// Played from here, the platform shows it has been landed on.
+    static constexpr int kLandedFrame = 6;
+
     explicit Land(const runtime::ClipInit& init);
 };
 

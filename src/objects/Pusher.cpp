@@ -1,5 +1,7 @@
 #include "objects/Pusher.h"
 
+#include "objects/ArrowBubble.h"
+#include "play/jumpBox.h"
 #include "shell/GameState.h"
 
 namespace bw::objects {
@@ -12,7 +14,6 @@ constexpr int kFixedPushFrame = 4;
 constexpr int kSelectorTestFrame = 3;
 constexpr int kSelectorCheckFrame = 5;
 constexpr int kSelectorPushFrame = 6;
-constexpr int kBurstFrame = 6;
 
 }  // namespace
 
@@ -89,7 +90,7 @@ bool Pusher::touched() const {
 }
 
 void Pusher::trigger(int pushFrame) {
-    bubble().gotoAndPlay(kBurstFrame);
+    bubble().gotoAndPlay(ArrowBubble::kBurstFrame);
     send(m_traits.trigger.sends);
     pose(m_traits.trigger.pose);
     const auto& sound = m_traits.trigger.sound;
@@ -137,7 +138,7 @@ void Pusher::send(unsigned commands) {
         fall.gotoAndStop("stopFall");
     }
     if (has(sends::kReset)) {
-        fall["jumpBox"].gotoAndPlay(1);
+        fall["jumpBox"].gotoAndPlay(play::jumpBox::kCancelFrame);
     }
     if (has(sends::kHideJumpControl)) {
         jumpControl().setVisible(false);
@@ -168,7 +169,7 @@ bool Pusher::bubbleRetires() const {
 
 void Pusher::handOver() {
     if (m_traits.handOver == HandOver::FirstFrame) {
-        parentRef().gotoAndStop(1);
+        parentRef().rewind();
     } else {
         parentRef().nextFrame();
     }

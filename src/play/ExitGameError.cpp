@@ -1,5 +1,7 @@
 #include "play/ExitGameError.h"
 
+#include "shell/Root.h"
+
 namespace bw::play {
 
 ExitGameError::ExitGameError(const runtime::ClipInit& init) : Clip(init) {
@@ -7,7 +9,7 @@ ExitGameError::ExitGameError(const runtime::ClipInit& init) : Clip(init) {
     frame(5, [this] {
         stop();
         root()["wallButtom"].setY(1020.3);
-        root().gotoAndStop(5);
+        root().gotoAndStop(shell::Root::kMenuFrame);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "objects/Land.h"
 #include "runtime/Stage.h"
 #include "shell/GameState.h"
 
@@ -60,7 +61,7 @@ void Falling::pass(bool stopBeforeGravity) {
         }
         const auto platform = floor[name];
         if (feet.hitTest(platform) && feet.hitTest(platform["landHitArea"])) {
-            platform.gotoAndPlay(6);
+            platform.gotoAndPlay(objects::Land::kLandedFrame);
             land(platform);
         }
         if (platform.hitTest(wallButtom)) {

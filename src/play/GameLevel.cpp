@@ -5,7 +5,9 @@
 #include <memory>
 
 #include "platform/Platform.h"
+#include "play/levelMoveUp.h"
 #include "runtime/Value.h"
+#include "screens/GameResults.h"
 #include "shell/GameState.h"
 
 namespace bw::play {
@@ -145,7 +147,7 @@ GameLevel::GameLevel(const runtime::ClipInit& init, const LevelTraits& traits)
         stop();
         showControls();
         if (m_traits.autoScroll) {
-            root()["levelUP"]["levelUPMove"].gotoAndPlay(6);
+            root()["levelUP"]["levelUPMove"].gotoAndPlay(levelMoveUp::kMovingFrame);
         }
     });
     frame(4, [this] { exitPlay(); });
@@ -216,7 +218,7 @@ bool GameLevel::endsWorldOne() {
 void GameLevel::start() {
     state().stopAll().setNumber(0);
     root()["playGame"].setY(458.95);
-    root()["GameResults"].gotoAndPlay(1);
+    root()["GameResults"].gotoAndPlay(screens::GameResults::kIdleFrame);
     root()["Score"]["Score"].setText(state().inGameScore().text());
     root()["ScoreDistance"]["Score"].setNumber(0);
     state().starsPoints().setNumber(0);
@@ -272,7 +274,7 @@ void GameLevel::complete() {
     if (lastOfWorld()) {
         root()["GameResults"].gotoAndPlay("Game25Complate");
     } else {
-        root()["GameResults"].gotoAndPlay(6);
+        root()["GameResults"].gotoAndPlay(screens::GameResults::kCompletedFrame);
     }
     play();
 }
@@ -306,7 +308,7 @@ void GameLevel::restAfterCompletion() {
 }
 
 void GameLevel::fail() {
-    root()["GameResults"].gotoAndPlay(11);
+    root()["GameResults"].gotoAndPlay(screens::GameResults::kFailedFrame);
     hideControls();
     play();
 }

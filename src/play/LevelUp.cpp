@@ -11,7 +11,7 @@ constexpr double kPulseStep = 15;
 LevelUp::LevelUp(const runtime::ClipInit& init) : Clip(init) {
     frame(1, [this] { play(); });
     frame(5, [this] { stop(); });
-    frame(6, [this] { play(); });
+    frame(kPulseFrame, [this] { play(); });
     frame(9, [this] { scrollLevel(kPulseStep); });
     frame(10, [this] {
         stop();

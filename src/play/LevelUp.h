@@ -12,6 +12,9 @@ namespace bw::play {
 /// 15 px step and stops both the driver and the auto-scroll.
 class LevelUp : public runtime::Clip {
 public:
+    /// Played from here, one scroll pulse moves the level.
+    static constexpr int kPulseFrame = 6;
+
     explicit LevelUp(const runtime::ClipInit& init);
 
 private:

@@ -16,18 +16,18 @@ MoveDriver::MoveDriver(const runtime::ClipInit& init, const RunSide& side)
         parentRef()[m_side.driver].setVisible(false);
         held().setNumber(0);
     });
-    frame(5, [this] {
+    frame(kStopFrame, [this] {
         stop();
         held().setNumber(0);
     });
-    frame(6, [this] { held().setNumber(1); });
+    frame(kRunFrame, [this] { held().setNumber(1); });
     for (int number = 8; number <= 11; ++number) {
         frame(number, [this] { step(); });
     }
     frame(12, [this] {
         stop();
         step();
-        gotoAndPlay(6);
+        gotoAndPlay(kRunFrame);
     });
 }
 

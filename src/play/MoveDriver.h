@@ -12,6 +12,10 @@ namespace bw::play {
 /// 12 goes back to frame 6, so a held button moves 60 px every six ticks.
 class MoveDriver : public runtime::Clip {
 public:
+    /// The driver at rest, and stepping the character on.
+    static constexpr int kStopFrame = 5;
+    static constexpr int kRunFrame = 6;
+
     MoveDriver(const runtime::ClipInit& init, const RunSide& side);
 
 private:

@@ -1,5 +1,7 @@
 #include "play/PLayer1Controller.h"
 
+#include "play/Player1SoundB.h"
+#include "play/jumpBox.h"
 #include "shell/GameState.h"
 
 namespace bw::play {
@@ -16,18 +18,18 @@ PLayer1Controller::PLayer1Controller(const runtime::ClipInit& init) : Clip(init)
     frame(11, [this] { play(); });
     frame(15, [this] { stop(); });
     frame(16, [this] {
-        child("jumping").gotoAndPlay(1);
+        child("jumping").restart();
         state().jumpRL().setNumber(1);
         root()["gameButtons"]["jumpBtnControl"]["jumpBtn"].setVisible(false);
-        parentRef()["Player1SoundB"].gotoAndStop(6);
+        parentRef()["Player1SoundB"].gotoAndStop(Player1SoundB::kHeadFrame);
         if (state().jump().equals(0)) {
-            jumpClip().gotoAndPlay(6);
+            jumpClip().gotoAndPlay(jumpBox::kLiftFrame);
         }
         play();
     });
     frame(20, [this] { stop(); });
     frame(21, [this] {
-        jumpClip().gotoAndPlay(6);
+        jumpClip().gotoAndPlay(jumpBox::kLiftFrame);
         play();
     });
     frame(25, [this] { stop(); });
@@ -36,13 +38,13 @@ PLayer1Controller::PLayer1Controller(const runtime::ClipInit& init) : Clip(init)
     frame(31, [this] { play(); });
     frame(35, [this] { stop(); });
     frame(36, [this] {
-        parentRef()["Player1SoundB"].gotoAndStop(5);
+        parentRef()["Player1SoundB"].gotoAndStop(Player1SoundB::kFeetFrame);
         state().jumpRL().setNumber(0);
         play();
     });
     frame(40, [this] { stop(); });
     frame(41, [this] {
-        parentRef()["Player1SoundB"].gotoAndStop(5);
+        parentRef()["Player1SoundB"].gotoAndStop(Player1SoundB::kFeetFrame);
         play();
     });
     frame(45, [this] { stop(); });

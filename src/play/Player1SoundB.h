@@ -12,6 +12,10 @@ namespace bw::play {
 /// landing position; the controller's jump and landing stretches then send it to frame 6 or 5.
 class Player1SoundB : public runtime::Clip {
 public:
+    /// The box at the feet (landing) and at the head (rising).
+    static constexpr int kFeetFrame = 5;
+    static constexpr int kHeadFrame = 6;
+
     explicit Player1SoundB(const runtime::ClipInit& init);
 };
 

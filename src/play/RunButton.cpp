@@ -1,5 +1,6 @@
 #include "play/RunButton.h"
 
+#include "play/MoveDriver.h"
 #include "runtime/Stage.h"
 #include "shell/GameState.h"
 
@@ -37,15 +38,15 @@ void RunButton::press() {
     const auto state = this->state();
     (state.*m_side.otherHeld)().setNumber(0);
     (state.*m_side.held)().setNumber(1);
-    parentRef()[m_side.driver].gotoAndPlay(6);
-    parentRef()[m_side.otherDriver].gotoAndStop(5);
+    parentRef()[m_side.driver].gotoAndPlay(MoveDriver::kRunFrame);
+    parentRef()[m_side.otherDriver].gotoAndStop(MoveDriver::kStopFrame);
 }
 
 void RunButton::release() {
     if (state().jumpRL().equals(0)) {
         controller()[m_side.runClip].gotoAndPlay("endRun");
     }
-    parentRef()[m_side.driver].gotoAndStop(5);
+    parentRef()[m_side.driver].gotoAndStop(MoveDriver::kStopFrame);
 }
 
 void RunButton::watchStageRelease() {
@@ -55,7 +56,7 @@ void RunButton::watchStageRelease() {
 void RunButton::stageRelease() {
     stage().mouseUpHandlers().remove(anchor(), "mouseUp");
     controller()[m_side.runClip].gotoAndPlay("endRun");
-    parentRef()[m_side.driver].gotoAndStop(5);
+    parentRef()[m_side.driver].gotoAndStop(MoveDriver::kStopFrame);
 }
 
 }  // namespace bw::play

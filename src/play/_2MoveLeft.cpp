@@ -8,7 +8,7 @@ _2MoveLeft::_2MoveLeft(const runtime::ClipInit& init) : Clip(init) {
     frame(19, [this] { play(); });
     frame(24, [this] {
         stop();
-        parentRef().gotoAndPlay(1);
+        parentRef().restart();
     });
 }
 

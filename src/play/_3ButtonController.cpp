@@ -53,14 +53,14 @@ void _3ButtonController::setUpMode() {
         child("runRightbtn").setVisible(true);
         child("jumpBtnControl").setVisible(true);
         child("jumpFullControl").setVisible(false);
-        child("jumpBtnControl")["jumpBtn"]["jumpBtnControl"].gotoAndPlay(1);
-        child("runLeftbtn")["RunLeft"]["runLeftbtn"].gotoAndPlay(1);
-        child("runRightbtn")["RunRight"]["runRightbtn"].gotoAndPlay(1);
+        child("jumpBtnControl")["jumpBtn"]["jumpBtnControl"].restart();
+        child("runLeftbtn")["RunLeft"]["runLeftbtn"].restart();
+        child("runRightbtn")["RunRight"]["runRightbtn"].restart();
     }
 }
 
 void _3ButtonController::startSteering() {
-    child("jumpFullControl")["jumpBtn"]["jumpFullControl"].gotoAndPlay(1);
+    child("jumpFullControl")["jumpBtn"]["jumpFullControl"].restart();
     stage().accelerometerHandlers().add(anchor(), "onAccUpdate", [this](double x) { m_accX = x; });
     stage().tickHandlers().add(anchor(), "onMyEnterFrame", [this] { steer(); });
 }

@@ -20,7 +20,7 @@ _6Landing::_6Landing(const runtime::ClipInit& init) : Clip(init) {
     frame(15, [this] {
         stop();
         state().jump().setNumber(0);
-        parentRef().gotoAndPlay(1);
+        parentRef().restart();
     });
 }
 

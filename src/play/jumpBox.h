@@ -10,6 +10,10 @@ namespace bw::play {
 /// which clears `Jump`. Sent to frame 1, it cancels a lift at once.
 class jumpBox : public runtime::Clip {
 public:
+    /// Played from here, a lift starts; sent to the first frame, a lift is cancelled.
+    static constexpr int kLiftFrame = 6;
+    static constexpr int kCancelFrame = 1;
+
     explicit jumpBox(const runtime::ClipInit& init);
 
     /// One lift step; the fast frames take two of them.

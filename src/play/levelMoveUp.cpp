@@ -10,7 +10,7 @@ constexpr double kAutoStep = 7;
 
 levelMoveUp::levelMoveUp(const runtime::ClipInit& init) : Clip(init) {
     frame(5, [this] { stop(); });
-    frame(6, [this] { step(); });
+    frame(kMovingFrame, [this] { step(); });
     frame(7, [this] {
         step();
         gotoAndPlay(6);

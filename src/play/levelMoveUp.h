@@ -10,6 +10,12 @@ namespace bw::play {
 /// stopped or sent back to frame 1. Without a level clip on the root the steps do nothing.
 class levelMoveUp : public runtime::Clip {
 public:
+    /// Sent here, the auto-scroll returns to rest.
+    static constexpr int kRestFrame = 1;
+
+    /// Played from here, the auto-scroll moves the level every tick.
+    static constexpr int kMovingFrame = 6;
+
     explicit levelMoveUp(const runtime::ClipInit& init);
 
 private:

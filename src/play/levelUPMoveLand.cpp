@@ -1,11 +1,13 @@
 #include "play/levelUPMoveLand.h"
 
+#include "play/LevelUp.h"
+
 namespace bw::play {
 
 levelUPMoveLand::levelUPMoveLand(const runtime::ClipInit& init) : Clip(init) {
-    frame(1, [this] { root()["levelUP"].gotoAndPlay(6); });
+    frame(1, [this] { root()["levelUP"].gotoAndPlay(LevelUp::kPulseFrame); });
     frame(5, [this] { stop(); });
-    frame(6, [this] { root()["levelUP"].gotoAndPlay(6); });
+    frame(6, [this] { root()["levelUP"].gotoAndPlay(LevelUp::kPulseFrame); });
     frame(8, [this] { stop(); });
     frame(9, [this] {
         stop();

@@ -52,6 +52,14 @@ void Ref::stop() const {
     }
 }
 
+void Ref::restart() const {
+    gotoAndPlay(1);
+}
+
+void Ref::rewind() const {
+    gotoAndStop(1);
+}
+
 void Ref::gotoAndPlay(int frame) const {
     if (auto* target = clip()) {
         target->gotoAndPlay(frame);

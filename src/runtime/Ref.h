@@ -47,6 +47,10 @@ public:
     void gotoAndPlay(std::string_view label) const;
     void gotoAndStop(int frame) const;
     void gotoAndStop(std::string_view label) const;
+    /// Plays the clip again from its first frame, where every timeline starts over.
+    void restart() const;
+    /// Sends the clip to its first frame and holds it there.
+    void rewind() const;
     void nextFrame() const;
     void prevFrame() const;
     /// The frame shown (0 when absent or not a clip).

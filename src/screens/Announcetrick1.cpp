@@ -1,11 +1,13 @@
 #include "screens/Announcetrick1.h"
 
+#include "screens/GamePauseMenu.h"
+
 namespace bw::screens {
 
 Announcetrick1::Announcetrick1(const runtime::ClipInit& init) : Clip(init) {
     frame(1, [this] {
         child("selectBtn").on(runtime::InputEvent::Click, *this, "tickBox1", [this] {
-            parentRef().gotoAndPlay(6);
+            parentRef().gotoAndPlay(GamePauseMenu::kOpenFrame);
         });
     });
 }

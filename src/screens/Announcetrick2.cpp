@@ -1,11 +1,13 @@
 #include "screens/Announcetrick2.h"
 
+#include "screens/GamePauseMenu.h"
+
 namespace bw::screens {
 
 Announcetrick2::Announcetrick2(const runtime::ClipInit& init) : Clip(init) {
     frame(1, [this] {
         child("selectBtn").on(runtime::InputEvent::Click, *this, "tickBox2", [this] {
-            parentRef().gotoAndStop(5);
+            parentRef().gotoAndStop(GamePauseMenu::kClosedFrame);
         });
     });
 }

@@ -1,5 +1,6 @@
 #include "screens/CompletedScreen.h"
 
+#include "device/QuiteGame2.h"
 #include "runtime/Stage.h"
 #include "screens/ResultSteps.h"
 #include "shell/GameState.h"
@@ -44,7 +45,7 @@ void CompletedScreen::armButtons() {
 void CompletedScreen::nextLevel(bool restartControls) {
     leave(kWallInPlay);
     if (restartControls) {
-        root()["gameButtons"].gotoAndPlay(1);
+        root()["gameButtons"].restart();
     }
     restoreControls(root());
     root().nextFrame();
@@ -64,7 +65,7 @@ void CompletedScreen::exit() {
 
 void CompletedScreen::leave(double wallY) {
     if (m_traits.wakesEndgame) {
-        root()["endgame2"].gotoAndPlay(1);
+        root()["endgame2"].gotoAndPlay(device::QuiteGame2::kPlayingFrame);
     }
     shell::GameState::of(root()).stopAll().setNumber(1);
     root()["wallButtom"].setY(wallY);

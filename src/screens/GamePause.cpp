@@ -41,11 +41,11 @@ void GamePause::resume() {
     controls["runLeftbtn"].setVisible(true);
     controls["jumpBtnControl"].setVisible(true);
     controls["runRightbtn"].setVisible(true);
-    player["falling"].gotoAndPlay(1);
+    player["falling"].restart();
     // The controls set themselves up afresh for the mode, and the overlay's return to idle lets
     // the height meter run again.
-    controls.gotoAndPlay(1);
-    parentRef().gotoAndPlay(1);
+    controls.restart();
+    parentRef().restart();
 }
 
 void GamePause::retry(bool save) {

@@ -9,8 +9,8 @@ using runtime::InputEvent;
 
 GamePauseMenu::GamePauseMenu(const runtime::ClipInit& init) : Clip(init) {
     frame(1, [this] { play(); });
-    frame(5, [this] { stop(); });
-    frame(6, [this] {
+    frame(kClosedFrame, [this] { stop(); });
+    frame(kOpenFrame, [this] {
         stop();
         stage().setTouchPointMode(true);
         armButtons();

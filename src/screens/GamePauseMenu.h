@@ -11,6 +11,10 @@ namespace bw::screens {
 /// `SelectBtn3` closes the dialog again, as does the tick box `closeTick` (an `Announcetrick2`).
 class GamePauseMenu : public runtime::Clip {
 public:
+    /// The dialog closed and open.
+    static constexpr int kClosedFrame = 5;
+    static constexpr int kOpenFrame = 6;
+
     explicit GamePauseMenu(const runtime::ClipInit& init);
 
 private:

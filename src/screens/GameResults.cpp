@@ -1,6 +1,9 @@
 #include "screens/GameResults.h"
 
+#include "device/QuiteGame2.h"
 #include "platform/Platform.h"
+#include "play/MoveDriver.h"
+#include "play/levelMoveUp.h"
 #include "shell/GameState.h"
 
 namespace bw::screens {
@@ -21,7 +24,7 @@ GameResults::GameResults(const runtime::ClipInit& init) : Clip(init) {
         haltSidewaysMotion();
         haltLevel();
         startWinningAnimation();
-        root()["endgame2"].gotoAndStop(6);
+        root()["endgame2"].gotoAndStop(device::QuiteGame2::kCompletedFrame);
         play();
     });
     frame(10, [this] {
@@ -89,13 +92,13 @@ void GameResults::backKeyPause() {
 
 void GameResults::haltSidewaysMotion() {
     const auto controls = root()["gameButtons"];
-    controls["movingLeft"].gotoAndStop(5);
-    controls["movingRight"].gotoAndStop(5);
+    controls["movingLeft"].gotoAndStop(play::MoveDriver::kStopFrame);
+    controls["movingRight"].gotoAndStop(play::MoveDriver::kStopFrame);
 }
 
 void GameResults::haltLevel() {
     child("stageBGNumber").setVisible(true);
-    root()["levelUP"]["levelUPMove"].gotoAndPlay(1);
+    root()["levelUP"]["levelUPMove"].gotoAndPlay(play::levelMoveUp::kRestFrame);
     root()["gameButtons"].gotoAndStop("EndDeviceMove");
 }
 

@@ -19,6 +19,11 @@ namespace bw::screens {
 ///    into "GamePause", else it rests there.
 class GameResults : public runtime::Clip {
 public:
+    /// The first frames of its screens that a level sends it to.
+    static constexpr int kIdleFrame = 1;
+    static constexpr int kCompletedFrame = 6;
+    static constexpr int kFailedFrame = 11;
+
     explicit GameResults(const runtime::ClipInit& init);
 
     /// Whether `overlay` stands in one of its result segments (completed, failed or world

@@ -4,7 +4,7 @@ namespace bw::screens {
 
 LevelStars::LevelStars(const runtime::ClipInit& init) : Clip(init) {
     frame(1, [this] { stop(); });
-    frame(6, [this] { stop(); });
+    frame(kOpenFrame, [this] { stop(); });
 }
 
 }  // namespace bw::screens

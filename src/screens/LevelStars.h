@@ -10,6 +10,15 @@ namespace bw::screens {
 /// on its frame 1 (a level not open) and on its frame 6.
 class LevelStars : public runtime::Clip {
 public:
+    /// The badge of an open level, from which its stars count on.
+    static constexpr int kOpenFrame = 6;
+
+    /// The frame that shows `stars` (0 to 3) on the badge of an open level; `first` for
+    /// `LevelStarsFirst`, whose frame 6 already shows one star.
+    [[nodiscard]] static constexpr int badgeFrame(bool first, int stars) {
+        return first ? kOpenFrame - 1 + stars : kOpenFrame + stars;
+    }
+
     explicit LevelStars(const runtime::ClipInit& init);
 };
 

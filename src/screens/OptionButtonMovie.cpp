@@ -48,7 +48,7 @@ void OptionButtonMovie::choose(int mode) {
     state.saveStore().gotoAndPlay("reSaveSound");
     if (mode == kButtons) {
         if (m_traits.restartsControls) {
-            root()["gameButtons"].gotoAndPlay(1);
+            root()["gameButtons"].restart();
         }
         gotoAndPlay(6);
     } else {

@@ -1,5 +1,7 @@
 #include "screens/Pause.h"
 
+#include "play/MoveDriver.h"
+
 namespace bw::screens {
 
 Pause::Pause(const runtime::ClipInit& init) : Clip(init) {
@@ -17,8 +19,8 @@ void Pause::pause() {
     controls["runRightbtn"].setVisible(false);
     const auto player = root()["playGame"]["player1"];
     player.setVisible(false);
-    controls["movingLeft"].gotoAndStop(5);
-    controls["movingRight"].gotoAndStop(5);
+    controls["movingLeft"].gotoAndStop(play::MoveDriver::kStopFrame);
+    controls["movingRight"].gotoAndStop(play::MoveDriver::kStopFrame);
     player["falling"].stop();
     parentRef().gotoAndPlay("GamePause");
 }

@@ -1,6 +1,7 @@
 #include "screens/_1MainMenu.h"
 
 #include "runtime/Value.h"
+#include "screens/LevelStars.h"
 #include "shell/GameState.h"
 
 namespace bw::screens {
@@ -14,10 +15,6 @@ std::string numbered(const char* prefix, int number) {
 }
 
 /// The badge frame of `stars` (1 to 3) for level `level`: level 1's badge is one frame ahead.
-int badgeFrame(int level, int stars) {
-    return level == 1 ? 5 + stars : 6 + stars;
-}
-
 }  // namespace
 
 const MenuWorld _1MainMenu::kWorlds[3] = {
@@ -172,7 +169,7 @@ void _1MainMenu::openLevels(const MenuWorld& world) {
         // A first level's badge counts one frame earlier: its frame 6 is already one star, so it
         // stays on its empty look until its best stars move it.
         if (level != 1) {
-            badge.gotoAndPlay(6);
+            badge.gotoAndPlay(LevelStars::kOpenFrame);
         }
     }
 }
@@ -183,7 +180,8 @@ void _1MainMenu::setBadges(const MenuWorld& world) {
         const auto best = state.bestStars(world.number, level);
         for (int stars = 1; stars <= 3; ++stars) {
             if (best.equals(stars)) {
-                child(numbered("LevelStar_", level)).gotoAndStop(badgeFrame(level, stars));
+                child(numbered("LevelStar_", level))
+                    .gotoAndStop(LevelStars::badgeFrame(level == 1, stars));
             }
         }
     }

@@ -17,7 +17,7 @@ Root::Root(const runtime::ClipInit& init) : Clip(init) {
         GameState::of(root()).saveStore().gotoAndStop("loadData");
         play();
     });
-    frame(5, [this] {
+    frame(kMenuFrame, [this] {
         stop();
         platform().sound.stopAll();
         GameState::of(root()).music().gotoAndPlay("msxIntroMusic");

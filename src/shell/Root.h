@@ -11,6 +11,9 @@ namespace bw::shell {
 /// level finds no further frame. Frames 31 to 44 hold no level and no label reaches them.
 class Root : public runtime::Clip {
 public:
+    /// The main menu's frame: the intro music starts there. A level's exit sends the root to it.
+    static constexpr int kMenuFrame = 5;
+
     explicit Root(const runtime::ClipInit& init);
 
 private:
