@@ -1,5 +1,7 @@
 #include "play/DistanceCal.h"
 
+#include "shell/StageGeometry.h"
+
 #include <cstddef>
 #include <string>
 
@@ -7,7 +9,6 @@ namespace bw::play {
 
 namespace {
 
-constexpr double kHeightOrigin = 458.9;
 constexpr double kPixelsPerUnit = 200;
 constexpr std::size_t kShownCharacters = 5;
 
@@ -25,7 +26,7 @@ void DistanceCal::measure() const {
         return;
     }
     const auto height = root()["ScoreDistance"]["Score"];
-    height.setNumber(level.y() - kHeightOrigin);
+    height.setNumber(level.y() - shell::geometry::kHeightOrigin);
     height.setNumber(height.number() / kPixelsPerUnit);
     // No rounding: the cut drops the digits the division leaves far behind the point. A cut
     // "-0.00" reads as -0, which is not below 0, so it stays as it is.

@@ -1,6 +1,7 @@
 #include "play/ExitGameError.h"
 
 #include "shell/Root.h"
+#include "shell/StageGeometry.h"
 
 namespace bw::play {
 
@@ -8,7 +9,7 @@ ExitGameError::ExitGameError(const runtime::ClipInit& init) : Clip(init) {
     frame(1, [this] { setVisible(false); });
     frame(5, [this] {
         stop();
-        root()["wallButtom"].setY(1020.3);
+        root()["wallButtom"].setY(shell::geometry::kWallInPlay);
         root().gotoAndStop(shell::Root::kMenuFrame);
     });
 }

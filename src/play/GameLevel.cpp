@@ -9,6 +9,7 @@
 #include "runtime/Value.h"
 #include "screens/GameResults.h"
 #include "shell/GameState.h"
+#include "shell/StageGeometry.h"
 
 namespace bw::play {
 
@@ -174,12 +175,12 @@ GameLevel::GameLevel(const runtime::ClipInit& init, const LevelTraits& traits)
     });
     frame(15, [this] {
         stop();
-        root()["wallButtom"].setY(-161.25);
+        root()["wallButtom"].setY(shell::geometry::kWallLeaving);
         nextFrame();
     });
     frame(16, [this] {
         stop();
-        root()["wallButtom"].setY(1020.3);
+        root()["wallButtom"].setY(shell::geometry::kWallInPlay);
         gotoAndPlay(1);
     });
 }
@@ -217,7 +218,7 @@ bool GameLevel::endsWorldOne() {
 
 void GameLevel::start() {
     state().stopAll().setNumber(0);
-    root()["playGame"].setY(458.95);
+    root()["playGame"].setY(shell::geometry::kLevelStartY);
     root()["GameResults"].gotoAndPlay(screens::GameResults::kIdleFrame);
     root()["Score"]["Score"].setText(state().inGameScore().text());
     root()["ScoreDistance"]["Score"].setNumber(0);
@@ -247,7 +248,7 @@ void GameLevel::showControls() {
 void GameLevel::exitPlay() {
     stop();
     state().stopAll().setNumber(1);
-    root()["wallButtom"].setY(-161.25);
+    root()["wallButtom"].setY(shell::geometry::kWallLeaving);
     nextFrame();
 }
 
@@ -259,7 +260,7 @@ void GameLevel::hideControls() {
 
 void GameLevel::complete() {
     if (m_traits.firstLevel) {
-        root()["wallButtom"].setY(455.6);
+        root()["wallButtom"].setY(shell::geometry::kWallFirstLevelCompleted);
     }
     hideControls();
     if (m_traits.dropMovieAtStart) {
@@ -301,7 +302,7 @@ void GameLevel::restAfterCompletion() {
         state().saveStore().gotoAndPlay("reSaveLevel1");
     }
     if (m_traits.firstLevel) {
-        root()["wallButtom"].setY(1020.3);
+        root()["wallButtom"].setY(shell::geometry::kWallInPlay);
     } else {
         stopFalling();
     }

@@ -4,6 +4,7 @@
 #include "runtime/Stage.h"
 #include "screens/ResultSteps.h"
 #include "shell/GameState.h"
+#include "shell/StageGeometry.h"
 
 namespace bw::screens {
 
@@ -43,7 +44,7 @@ void CompletedScreen::armButtons() {
 }
 
 void CompletedScreen::nextLevel(bool restartControls) {
-    leave(kWallInPlay);
+    leave(shell::geometry::kWallInPlay);
     if (restartControls) {
         root()["gameButtons"].restart();
     }
@@ -52,13 +53,13 @@ void CompletedScreen::nextLevel(bool restartControls) {
 }
 
 void CompletedScreen::retry() {
-    leave(kWallInPlay);
+    leave(shell::geometry::kWallInPlay);
     restoreControls(root());
     root()["playGame"].gotoAndStop("reTry");
 }
 
 void CompletedScreen::exit() {
-    leave(kWallLeaving);
+    leave(shell::geometry::kWallLeaving);
     shell::GameState::of(root()).saveStore().gotoAndPlay("reSaveData");
     root()["playGame"].gotoAndStop("exitPlayGame");
 }

@@ -4,6 +4,7 @@
 #include "runtime/Stage.h"
 #include "screens/ResultSteps.h"
 #include "shell/GameState.h"
+#include "shell/StageGeometry.h"
 
 namespace bw::screens {
 
@@ -34,7 +35,7 @@ void GamePause::armButtons() {
 void GamePause::resume() {
     platform().sound.stopAll();
     shell::GameState::of(root()).music().gotoAndPlay("msxPlayMusic");
-    root()["wallButtom"].setY(kWallInPlay);
+    root()["wallButtom"].setY(shell::geometry::kWallInPlay);
     const auto player = root()["playGame"]["player1"];
     player.setVisible(true);
     const auto controls = root()["gameButtons"];
@@ -50,7 +51,7 @@ void GamePause::resume() {
 
 void GamePause::retry(bool save) {
     shell::GameState::of(root()).stopAll().setNumber(1);
-    root()["wallButtom"].setY(kWallInPlay);
+    root()["wallButtom"].setY(shell::geometry::kWallInPlay);
     const auto player = root()["playGame"]["player1"];
     player.setVisible(true);
     player["falling"].stop();

@@ -3,6 +3,7 @@
 #include "runtime/Stage.h"
 #include "screens/ResultSteps.h"
 #include "shell/GameState.h"
+#include "shell/StageGeometry.h"
 
 namespace bw::screens {
 
@@ -34,7 +35,7 @@ void LevelFailed::armButtons() {
 
 void LevelFailed::retry() {
     shell::GameState::of(root()).stopAll().setNumber(1);
-    root()["wallButtom"].setY(kWallInPlay);
+    root()["wallButtom"].setY(shell::geometry::kWallInPlay);
     root()["playGame"]["player1"]["falling"].stop();
     restoreControls(root());
     root()["playGame"].gotoAndStop("reTry");

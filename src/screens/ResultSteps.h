@@ -4,10 +4,6 @@
 
 namespace bw::screens {
 
-/// The bottom wall's height while a level is played, and while one is being left.
-inline constexpr double kWallInPlay = 1020.3;
-inline constexpr double kWallLeaving = -161.25;
-
 /// The score of a finished attempt, from the text of the coin counter `Score.Score` under `root`:
 /// coins × 2 ÷ 3 + 51, not rounded (NaN when the counter holds no number).
 [[nodiscard]] double resultScore(const runtime::Ref& root);

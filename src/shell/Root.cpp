@@ -3,6 +3,7 @@
 #include "shell/GameState.h"
 
 #include "platform/Platform.h"
+#include "shell/StageGeometry.h"
 
 namespace bw::shell {
 
@@ -24,12 +25,12 @@ Root::Root(const runtime::ClipInit& init) : Clip(init) {
     });
     frame(6, [this] {
         stop();
-        child("wallButtom").setY(1880.3);
+        child("wallButtom").setY(geometry::kWallRootFrame6);
     });
     frame(7, [this] {
         checkAdsAgain();
         stop();
-        child("wallButtom").setY(940.3);
+        child("wallButtom").setY(geometry::kWallRootFrame7);
     });
     for (int number = 8; number <= 94; ++number) {
         const bool stops = number != 31 && number != 32 && number != 63 && number != 64;
