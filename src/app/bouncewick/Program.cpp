@@ -15,20 +15,12 @@
 
 #include "app/bouncewick/ArtLibrary.h"
 #include "app/bouncewick/AssetsFolder.h"
-#include "app/bouncewick/CounterOverlay.h"
-#include "app/bouncewick/DesktopControls.h"
 #include "app/bouncewick/DesktopSettings.h"
 #include "app/bouncewick/DesktopShell.h"
-#include "app/bouncewick/GameLoop.h"
-#include "app/bouncewick/HeadUpDisplay.h"
-#include "app/bouncewick/InputRecording.h"
-#include "app/bouncewick/InputRouter.h"
-#include "app/bouncewick/KeyboardFocus.h"
+#include "app/bouncewick/GameWindow.h"
 #include "app/bouncewick/ScriptReplay.h"
-#include "app/bouncewick/StageRenderer.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/native/NativePlatform.h"
-#include "platform/native/sdl/InputDevices.h"
 #include "platform/native/sdl/SdlVideo.h"
 #include "platform/native/sdl/UserFolder.h"
 #include "platform/native/sdl/Window.h"
@@ -40,8 +32,6 @@
 
 namespace bw::app {
 
-using platform::native::CurlNetwork;
-using platform::native::InputDevices;
 using platform::native::NativePlatform;
 using platform::native::SdlVideo;
 using platform::native::UserFolder;
@@ -72,15 +62,6 @@ std::string siteOf(const CommandLine::Options& options, const std::filesystem::p
 /// start-up: the wall clock (which a script compares with the moment it started the program)
 /// and the time since the program began.
 constexpr const char* kFirstFrameVariable = "BOUNCEWICK_FIRST_FRAME";
-
-void reportFirstFrame(std::ostream& out, Clock::time_point programStart) {
-    const auto wall =
-        std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch());
-    const auto sinceStart = std::chrono::duration<double, std::milli>(Clock::now() - programStart);
-    out << "bouncewick: first frame presented at " << std::fixed << wall.count() << " s, "
-        << sinceStart.count() << " ms after the program began\n";
-    out.unsetf(std::ios::fixed);
-}
 
 }  // namespace
 
@@ -216,9 +197,6 @@ int Program::show(Assets& read, const std::filesystem::path& assets,
         m_errors << "bouncewick: " << fault.what() << '\n';
         return 1;
     }
-    // The web views keep textures of the window's renderer, which goes before the stage's views.
-    const std::unique_ptr<CurlNetwork, void (*)(CurlNetwork*)> releaseWebTextures(
-        &platform.network(), [](CurlNetwork* network) { network->releaseTextures(); });
     // The window as it opened, so that a size the display could not take is not kept; a mode
     // given for this run only is not remembered.
     const SDL_Point opened = window->windowedSize();
@@ -228,122 +206,20 @@ int Program::show(Assets& read, const std::filesystem::path& assets,
     shell.save();
 
     m_errors << read.artErrors;
-    StageRenderer renderer(window->renderer(), BW_FONT_FILE, std::move(read.art), m_errors);
-    HeadUpDisplay hud(window->renderer(), renderer.artFont(), m_errors);
-    InputRouter input(stage);
-    KeyboardFocus focus(stage);
-    InputDevices devices(m_errors);
-    DesktopControls controls(stage, platform.accelerometer());
-    CounterOverlay overlay;
-    const auto drawFrame = [&] {
-        renderer.setBoxes(overlay.shown());
-        renderer.draw(stage);
-        // The counters' panel stands where the display does.
-        if (!overlay.shown()) {
-            hud.draw(stage);
-        }
-        platform.network().draw(window->renderer());
-        if (const auto box = focus.focused()) {
-            renderer.drawFocus(*box);
-        }
-        if (overlay.shown()) {
-            renderer.drawPanel(overlay.lines(stage));
-        }
-    };
-    std::optional<InputRecording> recording;
-    if (options.record) {
-        recording.emplace(stage, seed, options.startLabel);
+    GameWindow game(*window, platform, stage, shell, std::move(read.art),
+                    {.startLabel = options.startLabel,
+                     .tickLimit = options.ticks,
+                     .replay = std::move(replay),
+                     .recordSeed = options.record ? std::optional(seed) : std::nullopt,
+                     .reportFirstFrame = std::getenv(kFirstFrameVariable) != nullptr,
+                     .started = m_started},
+                    m_errors);
+    while (game.running()) {
+        game.waitForEvent();
+        game.frame();
     }
-    GameLoop loop(stage,
-                  {.startLabel = options.startLabel, .tickLimit = options.ticks, .beforeTick = [&] {
-                       // The recording first, so that it knows the tick of what follows.
-                       if (recording) {
-                           recording->beforeTick();
-                       }
-                       platform.network().poll();
-                       platform.beforeTick();
-                       controls.beforeTick();
-                       focus.beforeTick();
-                       if (!replay) {
-                           return;
-                       }
-                       for (auto& line : replay->beforeTick(stage)) {
-                           if (recording) {
-                               recording->addLine(std::move(line));
-                           }
-                       }
-                   }});
-
-    bool bannerPressed = false;
-    bool firstFrameToReport = std::getenv(kFirstFrameVariable) != nullptr;
-    auto previous = Clock::now();
-    // Nothing on screen changes between ticks but through an event, so a frame is drawn only
-    // after either, and the loop sleeps in between: the game costs no more than it shows.
-    bool changed = true;
-    while (true) {
-        SDL_Event event;
-        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(loop.untilNextTick());
-        bool pending = SDL_WaitEventTimeout(
-                           &event, static_cast<int>(std::max<std::int64_t>(wait.count(), 0))) == 1;
-        for (; pending; pending = SDL_PollEvent(&event) == 1) {
-            changed = true;
-            // The shell's and the overlay's keys stay out of the game, so that looking at the
-            // counters or taking a picture changes nothing in it.
-            if (shell.handle(event) || overlay.handle(event) || focus.handle(event)) {
-                continue;
-            }
-            platform.sound().handle(event);
-            // A press on a banner is the web view's, and so is the release that ends it; a level
-            // pauses for it, since the player turns to the browser.
-            if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT &&
-                platform.network().click(event.button.x, event.button.y)) {
-                bannerPressed = true;
-                input.pauseForTheBanner();
-                continue;
-            }
-            if (event.type == SDL_MOUSEBUTTONUP && bannerPressed) {
-                bannerPressed = false;
-                continue;
-            }
-            input.handle(event);
-            controls.handle(event);
-            devices.handle(event);
-        }
-        if (input.windowClosed()) {
-            break;
-        }
-        const auto now = Clock::now();
-        if (loop.advance(now - previous) > 0) {
-            changed = true;
-        }
-        previous = now;
-        if (loop.finished()) {
-            break;
-        }
-        if (!changed) {
-            continue;
-        }
-        changed = false;
-        drawFrame();
-        shell.afterDraw();
-        window->present();
-        if (firstFrameToReport) {
-            firstFrameToReport = false;
-            reportFirstFrame(m_errors, m_started);
-        }
-    }
-
-    if (recording && !recording->save(*options.record)) {
-        m_errors << "bouncewick: cannot write the recording " << options.record->string() << '\n';
-    }
-    if (options.screenshot) {
-        drawFrame();
-        try {
-            window->saveScreenshot(*options.screenshot);
-        } catch (const WindowError& fault) {
-            m_errors << "bouncewick: " << fault.what() << '\n';
-            return 1;
-        }
+    if (!game.finish(options.record, options.screenshot)) {
+        return 1;
     }
     return 0;
 }
