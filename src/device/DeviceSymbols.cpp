@@ -1,17 +1,17 @@
 #include "device/DeviceSymbols.h"
 
-#include "device/Quite3.h"
-#include "device/QuiteBtnMovie.h"
-#include "device/QuiteGame1.h"
-#include "device/QuiteGame2.h"
+#include "device/LevelDeviceHandlers.h"
+#include "device/LevelEndMarker.h"
+#include "device/MainDeviceHandlers.h"
+#include "device/QuitButton.h"
 
 namespace bw::device {
 
 void registerDeviceSymbols(runtime::SymbolRegistry& registry) {
-    registry.add<QuiteGame1>("QuiteGame1");
-    registry.add<QuiteGame2>("QuiteGame2");
-    registry.add<Quite3>("Quite3");
-    registry.add<QuiteBtnMovie>("QuiteBtnMovie");
+    registry.add<MainDeviceHandlers>("QuiteGame1");
+    registry.add<LevelEndMarker>("QuiteGame2");
+    registry.add<LevelDeviceHandlers>("Quite3");
+    registry.add<QuitButton>("QuiteBtnMovie");
 }
 
 }  // namespace bw::device

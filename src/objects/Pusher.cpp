@@ -1,7 +1,7 @@
 #include "objects/Pusher.h"
 
 #include "objects/ArrowBubble.h"
-#include "play/jumpBox.h"
+#include "play/JumpLift.h"
 #include "shell/GameState.h"
 
 namespace bw::objects {
@@ -138,7 +138,7 @@ void Pusher::send(unsigned commands) {
         fall.gotoAndStop("stopFall");
     }
     if (has(sends::kReset)) {
-        fall["jumpBox"].gotoAndPlay(play::jumpBox::kCancelFrame);
+        fall["jumpBox"].gotoAndPlay(play::JumpLift::kCancelFrame);
     }
     if (has(sends::kHideJumpControl)) {
         jumpControl().setVisible(false);

@@ -1,11 +1,11 @@
 #include "persist/PersistSymbols.h"
 
-#include "persist/Save_Data.h"
+#include "persist/SaveStore.h"
 
 namespace bw::persist {
 
 void registerPersistSymbols(runtime::SymbolRegistry& registry) {
-    registry.add<Save_Data>("Save_Data");
+    registry.add<SaveStore>("Save_Data");
 }
 
 }  // namespace bw::persist

@@ -1,20 +1,20 @@
+#include "play/CharacterController.h"
+#include "play/FlyingAnimation.h"
 #include "play/JumpAnimation.h"
-#include "play/PLayer1Controller.h"
+#include "play/LandingAnimation.h"
 #include "play/PlaySymbols.h"
 #include "play/Player1.h"
 #include "play/Player1SoundB.h"
-#include "play/Player1Wins1.h"
 #include "play/RandomJump.h"
-#include "play/_2MoveLeft.h"
-#include "play/_5MoveFlying.h"
-#include "play/_6Landing.h"
+#include "play/RunAnimation.h"
+#include "play/WinningAnimation.h"
 
 namespace bw::play {
 
 void registerCharacterSymbols(runtime::SymbolRegistry& registry) {
     registry.add<Player1>("Player1");
     registry.add<Player1SoundB>("Player1SoundB");
-    registry.add<PLayer1Controller>("PLayer1Controller");
+    registry.add<CharacterController>("PLayer1Controller");
     registry.add<RandomJump>("RandomJump");
     registry.add<JumpAnimation>("_4MoveUp1");
     registry.add<JumpAnimation>("_4MoveUp2");
@@ -26,10 +26,10 @@ void registerCharacterSymbols(runtime::SymbolRegistry& registry) {
     registry.add<JumpAnimation>("_4MoveUp8");
     registry.add<JumpAnimation>("_4MoveUp9");
     registry.add<JumpAnimation>("_4MoveUp10");
-    registry.add<_6Landing>("_6Landing");
-    registry.add<_2MoveLeft>("_2MoveLeft");
-    registry.add<_5MoveFlying>("_5MoveFlying");
-    registry.add<Player1Wins1>("Player1Wins1");
+    registry.add<LandingAnimation>("_6Landing");
+    registry.add<RunAnimation>("_2MoveLeft");
+    registry.add<FlyingAnimation>("_5MoveFlying");
+    registry.add<WinningAnimation>("Player1Wins1");
 }
 
 }  // namespace bw::play

@@ -1,16 +1,16 @@
 #include "play/ControlHint.h"
+#include "play/GameControls.h"
 #include "play/JumpButton.h"
 #include "play/MoveDriver.h"
 #include "play/PlaySymbols.h"
 #include "play/RunButton.h"
 #include "play/RunEnd.h"
 #include "play/RunSide.h"
-#include "play/_3ButtonController.h"
 
 namespace bw::play {
 
 void registerControlSymbols(runtime::SymbolRegistry& registry) {
-    registry.add<_3ButtonController>("_3ButtonController");
+    registry.add<GameControls>("_3ButtonController");
     registry.add<RunButton>("LeftBtnMove1", kRunLeft);
     registry.add<RunButton>("RightBtnMove1", kRunRight);
     registry.add<JumpButton>("JumpBtnMove1");

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "platform/Platform.h"
-#include "play/levelMoveUp.h"
+#include "play/AutoScroll.h"
 #include "runtime/Value.h"
 #include "screens/GameResults.h"
 #include "shell/GameState.h"
@@ -148,7 +148,7 @@ GameLevel::GameLevel(const runtime::ClipInit& init, const LevelTraits& traits)
         stop();
         showControls();
         if (m_traits.autoScroll) {
-            root()["levelUP"]["levelUPMove"].gotoAndPlay(levelMoveUp::kMovingFrame);
+            root()["levelUP"]["levelUPMove"].gotoAndPlay(AutoScroll::kMovingFrame);
         }
     });
     frame(4, [this] { exitPlay(); });

@@ -1,19 +1,19 @@
+#include "play/AutoScroll.h"
 #include "play/Distance.h"
 #include "play/DistanceCal.h"
 #include "play/LevelUp.h"
 #include "play/MoveControllerButton.h"
+#include "play/PlatformScrollTrigger.h"
 #include "play/PlaySymbols.h"
 #include "play/Score.h"
 #include "play/TopScrollZone.h"
-#include "play/levelMoveUp.h"
-#include "play/levelUPMoveLand.h"
 
 namespace bw::play {
 
 void registerScrollSymbols(runtime::SymbolRegistry& registry) {
     registry.add<LevelUp>("LevelUp");
-    registry.add<levelMoveUp>("levelMoveUp");
-    registry.add<levelUPMoveLand>("levelUPMoveLand");
+    registry.add<AutoScroll>("levelMoveUp");
+    registry.add<PlatformScrollTrigger>("levelUPMoveLand");
     registry.add<TopScrollZone>("MoveControllerTop", TopScrollZone::kTopStep);
     registry.add<TopScrollZone>("MoveControllerTop2", TopScrollZone::kVeryTopStep);
     registry.add<MoveControllerButton>("MoveControllerButton");

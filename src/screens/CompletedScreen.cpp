@@ -1,6 +1,6 @@
 #include "screens/CompletedScreen.h"
 
-#include "device/QuiteGame2.h"
+#include "device/LevelEndMarker.h"
 #include "runtime/Stage.h"
 #include "screens/ResultSteps.h"
 #include "shell/GameState.h"
@@ -66,7 +66,7 @@ void CompletedScreen::exit() {
 
 void CompletedScreen::leave(double wallY) {
     if (m_traits.wakesEndgame) {
-        root()["endgame2"].gotoAndPlay(device::QuiteGame2::kPlayingFrame);
+        root()["endgame2"].gotoAndPlay(device::LevelEndMarker::kPlayingFrame);
     }
     shell::GameState::of(root()).stopAll().setNumber(1);
     root()["wallButtom"].setY(wallY);

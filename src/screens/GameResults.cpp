@@ -1,9 +1,9 @@
 #include "screens/GameResults.h"
 
-#include "device/QuiteGame2.h"
+#include "device/LevelEndMarker.h"
 #include "platform/Platform.h"
+#include "play/AutoScroll.h"
 #include "play/MoveDriver.h"
-#include "play/levelMoveUp.h"
 #include "shell/GameState.h"
 
 namespace bw::screens {
@@ -24,7 +24,7 @@ GameResults::GameResults(const runtime::ClipInit& init) : Clip(init) {
         haltSidewaysMotion();
         haltLevel();
         startWinningAnimation();
-        root()["endgame2"].gotoAndStop(device::QuiteGame2::kCompletedFrame);
+        root()["endgame2"].gotoAndStop(device::LevelEndMarker::kCompletedFrame);
         play();
     });
     frame(10, [this] {
@@ -98,7 +98,7 @@ void GameResults::haltSidewaysMotion() {
 
 void GameResults::haltLevel() {
     child("stageBGNumber").setVisible(true);
-    root()["levelUP"]["levelUPMove"].gotoAndPlay(play::levelMoveUp::kRestFrame);
+    root()["levelUP"]["levelUPMove"].gotoAndPlay(play::AutoScroll::kRestFrame);
     root()["gameButtons"].gotoAndStop("EndDeviceMove");
 }
 

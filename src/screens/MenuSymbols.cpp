@@ -1,17 +1,17 @@
-#include "screens/Announcetrick1.h"
-#include "screens/Announcetrick2.h"
+#include "screens/CloseTickBox.h"
 #include "screens/LevelStars.h"
+#include "screens/MainMenu.h"
+#include "screens/OpenTickBox.h"
 #include "screens/OptionButtonMovie.h"
 #include "screens/PlayButton.h"
 #include "screens/ScreenSymbols.h"
 #include "screens/ShareThisMovie.h"
 #include "screens/SoundBtnMovie.h"
-#include "screens/_1MainMenu.h"
 
 namespace bw::screens {
 
 void registerMenuSymbols(runtime::SymbolRegistry& registry) {
-    registry.add<_1MainMenu>("_1MainMenu");
+    registry.add<MainMenu>("_1MainMenu");
     registry.add<LevelStars>("LevelStarsFirst");
     registry.add<LevelStars>("LevelStars");
     registry.add<PlayButton>("PlayButton");
@@ -19,8 +19,8 @@ void registerMenuSymbols(runtime::SymbolRegistry& registry) {
     registry.add<OptionButtonMovie>("OptionButtonMovie2", kPauseControlSwitch);
     registry.add<SoundBtnMovie>("SoundBtnMovie");
     registry.add<ShareThisMovie>("ShareThisMovie");
-    registry.add<Announcetrick1>("Announcetrick1");
-    registry.add<Announcetrick2>("Announcetrick2");
+    registry.add<OpenTickBox>("Announcetrick1");
+    registry.add<CloseTickBox>("Announcetrick2");
 }
 
 }  // namespace bw::screens

@@ -1,10 +1,10 @@
-#include "screens/Coin_playSound.h"
 #include "screens/CompletedScreen.h"
 #include "screens/GamePause.h"
 #include "screens/GamePauseMenu.h"
 #include "screens/GameResults.h"
 #include "screens/LevelFailed.h"
 #include "screens/Pause.h"
+#include "screens/ScoreCountUp.h"
 #include "screens/ScreenSymbols.h"
 #include "screens/Stars.h"
 
@@ -16,7 +16,7 @@ void registerResultSymbols(runtime::SymbolRegistry& registry) {
     registry.add<CompletedScreen>("LevelComplated25", kLevelComplated25);
     registry.add<LevelFailed>("LevelFailed");
     registry.add<Stars>("Stars");
-    registry.add<Coin_playSound>("Coin_playSound");
+    registry.add<ScoreCountUp>("Coin_playSound");
     registry.add<Pause>("Pause");
     registry.add<GamePause>("GamePause");
     registry.add<GamePauseMenu>("GamePauseMenu");

@@ -8,10 +8,10 @@
 #include "play/ExitGameError.h"
 #include "play/Falling.h"
 #include "play/GameLevel.h"
+#include "play/JumpLift.h"
 #include "play/PlaySymbols.h"
-#include "play/jumpBox.h"
 #include "screens/ScreenSymbols.h"
-#include "shell/Player1Infoholder.h"
+#include "shell/PlayerInfoStore.h"
 #include "shell/Root.h"
 
 namespace bw::shell {
@@ -26,10 +26,10 @@ std::string defaultSite() {
 
 void registerGameSymbols(runtime::SymbolRegistry& registry, const std::string& site) {
     registry.add<Root>(kRootSymbol);
-    registry.add<Player1Infoholder>("Player1Infoholder");
+    registry.add<PlayerInfoStore>("Player1Infoholder");
     registry.add<play::ExitGameError>("ExitGameError");
     registry.add<play::Falling>("Falling");
-    registry.add<play::jumpBox>("jumpBox");
+    registry.add<play::JumpLift>("jumpBox");
     play::GameLevel::registerAll(registry);
     play::registerCharacterSymbols(registry);
     play::registerControlSymbols(registry);

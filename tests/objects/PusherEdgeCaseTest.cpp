@@ -122,19 +122,19 @@ TEST_F(PusherEdgeCaseTest, UpOneSixtyFourLetsAJumpInMidAirStartANewLift) {
         stage().input(find("gameButtons.jumpFullControl.jumpBtn"), runtime::InputEvent::Click);
     };
     press();
-    ASSERT_EQ(jumpBox().currentFrame(), 6);
+    ASSERT_EQ(JumpLift().currentFrame(), 6);
     tick(4);
     press();
-    EXPECT_EQ(jumpBox().currentFrame(), 10) << "a press during the lift starts no new lift";
+    EXPECT_EQ(JumpLift().currentFrame(), 10) << "a press during the lift starts no new lift";
 
     pusher().setX(player().x());
     pusher().setY(player().y() - 30);
     ASSERT_TRUE(tickUntilBurst());
     EXPECT_EQ(pusher().currentFrame(), 4);
     EXPECT_EQ(field("Jump").text(), "0");
-    EXPECT_GT(jumpBox().currentFrame(), 10) << "the pusher leaves the lift running";
+    EXPECT_GT(JumpLift().currentFrame(), 10) << "the pusher leaves the lift running";
     press();
-    EXPECT_EQ(jumpBox().currentFrame(), 6);
+    EXPECT_EQ(JumpLift().currentFrame(), 6);
     EXPECT_EQ(field("Jump").text(), "1");
 }
 

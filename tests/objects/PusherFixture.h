@@ -136,7 +136,7 @@ protected:
     runtime::Ref level() { return find("playGame"); }
     runtime::Ref player() { return find("playGame.player1"); }
     runtime::Ref falling() { return find("playGame.player1.falling"); }
-    runtime::Ref jumpBox() { return find("playGame.player1.falling.jumpBox"); }
+    runtime::Ref JumpLift() { return find("playGame.player1.falling.jumpBox"); }
     runtime::Ref controller() { return find("playGame.player1.player1Controller"); }
     runtime::Ref jumpControl() { return find("gameButtons.jumpBtnControl"); }
     runtime::Ref jumpButton() { return find("gameButtons.jumpBtnControl.jumpBtn"); }

@@ -146,8 +146,8 @@ TEST_P(PusherTableTest, ThrowsTheCharacterTouchingItsBubble) {
     EXPECT_FALSE(falling().playing());
     EXPECT_EQ(player().currentFrame() == frameOf(player(), "stopMovie"), fall.stopsMovie);
     if (push.byJump) {
-        EXPECT_EQ(jumpBox().currentFrame(), 6);  // the lift's first frame
-        EXPECT_TRUE(jumpBox().playing());
+        EXPECT_EQ(JumpLift().currentFrame(), 6);  // the lift's first frame
+        EXPECT_TRUE(JumpLift().playing());
     }
 
     std::optional<double> dx;

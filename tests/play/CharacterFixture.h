@@ -97,7 +97,7 @@ protected:
     runtime::Ref controller() { return find("playGame.player1.player1Controller"); }
     runtime::Ref soundBox() { return find("playGame.player1.Player1SoundB"); }
     runtime::Ref falling() { return find("playGame.player1.falling"); }
-    runtime::Ref jumpBox() { return find("playGame.player1.falling.jumpBox"); }
+    runtime::Ref JumpLift() { return find("playGame.player1.falling.jumpBox"); }
     runtime::Ref jumpButton() { return find("gameButtons.jumpBtnControl.jumpBtn"); }
     void forceRandom(double value) { m_platform.random().force({value}); }
 

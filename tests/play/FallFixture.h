@@ -7,7 +7,7 @@
 
 #include "platform/headless/HeadlessPlatform.h"
 #include "play/Falling.h"
-#include "play/jumpBox.h"
+#include "play/JumpLift.h"
 #include "runtime/Clip.h"
 #include "runtime/LayoutLibrary.h"
 #include "runtime/Stage.h"
@@ -78,7 +78,7 @@ protected:
         m_layouts.check();
         m_registry.add<RestingClip>("Land");
         m_registry.add<Falling>("Falling");
-        m_registry.add<jumpBox>("jumpBox");
+        m_registry.add<JumpLift>("jumpBox");
         m_stage =
             std::make_unique<runtime::Stage>(m_platform.platform(), m_layouts, m_registry, "Root");
     }

@@ -113,14 +113,14 @@ TEST_F(Player1InLevelTest, JumpFromTheGroundLiftsOnceAndEndsStanding) {
     tick(20);
     ASSERT_EQ(field("Jump").text(), "0");
     const runtime::Ref controller = find("playGame.player1.player1Controller");
-    const runtime::Ref jumpBox = find("playGame.player1.falling.jumpBox");
+    const runtime::Ref JumpLift = find("playGame.player1.falling.jumpBox");
     m_platform.random().force({0.0});
     controller.gotoAndPlay("moveJump");
-    EXPECT_EQ(jumpBox.currentFrame(), 6);
+    EXPECT_EQ(JumpLift.currentFrame(), 6);
     EXPECT_EQ(field("JumpRL").text(), "1");
     tick(3);
     controller.gotoAndPlay("moveJump");
-    EXPECT_EQ(jumpBox.currentFrame(), 9);
+    EXPECT_EQ(JumpLift.currentFrame(), 9);
 
     bool landed = false;
     for (int ticks = 0; ticks < 60; ++ticks) {
