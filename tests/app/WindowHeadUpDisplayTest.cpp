@@ -93,13 +93,13 @@ TEST_F(WindowHeadUpDisplayGameTest, ReadsTheAttemptInPlayAsTheGameKeepsIt) {
     startLevel("Level_7");
     expectReading(HeadUpDisplay::read(*m_stage), {"1-7", "0", "0", 0}, "at the start");
 
-    // Level 7's ground stands at 200 and its final platform at -2200 in the floor.
+    // Level 7's ground stands at 200 and its final platform at -2545 in the floor.
     const auto character = find("playGame.player1");
     find("PlayerInfoHolder.starsPoints").setText("2");
     find("Score.Score").setText("12");
-    character.setY(-1000);
+    character.setY(-1172.5);
     expectReading(HeadUpDisplay::read(*m_stage), {"1-7", "2", "12", 0.5}, "half way up");
-    character.setY(-2600);
+    character.setY(-2700);
     expectReading(HeadUpDisplay::read(*m_stage), {"1-7", "2", "12", 1}, "above the last platform");
     character.setY(400);
     expectReading(HeadUpDisplay::read(*m_stage), {"1-7", "2", "12", 0}, "below the ground");
