@@ -240,9 +240,9 @@ INSTANTIATE_TEST_SUITE_P(
                   startLevel(stage, "Level_7", "1", 20);
                   stage.find("PlayerInfoHolder.starsPoints").setText("2");
                   stage.find("Score.Score").setText("14");
-                  // Over half way from the ground (200) to the final platform (-2545).
-                  stage.find("playGame").setY(1858.95);
-                  stage.find("playGame.player1").setY(-1400);
+                  // Two thirds of the way from the ground (200) to the final platform (-2545).
+                  stage.find("playGame").setY(2088.95);
+                  stage.find("playGame.player1").setY(-1630);
               }},
         Scene{"level_world2_tilt",
               [](runtime::Stage& stage) { startLevel(stage, "Level2_1", "0", 5); }},
@@ -277,7 +277,7 @@ INSTANTIATE_TEST_SUITE_P(
                               runtime::InputEvent::Click);
                   ticks(stage, 2);
               }}),
-    [](const ::testing::TestParamInfo<Scene>& test) { return show(test.param); });
+    [](const ::testing::TestParamInfo<Scene>& info) { return show(info.param); });
 
 }  // namespace
 }  // namespace bw::app

@@ -99,7 +99,7 @@ TEST_F(WindowHeadUpDisplayGameTest, ReadsTheAttemptInPlayAsTheGameKeepsIt) {
     find("Score.Score").setText("12");
     character.setY(-1172.5);
     expectReading(HeadUpDisplay::read(*m_stage), {"1-7", "2", "12", 0.5}, "half way up");
-    character.setY(-2600);
+    character.setY(-2700);
     expectReading(HeadUpDisplay::read(*m_stage), {"1-7", "2", "12", 1}, "above the last platform");
     character.setY(400);
     expectReading(HeadUpDisplay::read(*m_stage), {"1-7", "2", "12", 0}, "below the ground");
