@@ -277,7 +277,7 @@ INSTANTIATE_TEST_SUITE_P(
                               runtime::InputEvent::Click);
                   ticks(stage, 2);
               }}),
-    [](const ::testing::TestParamInfo<Scene>& info) { return show(info.param); });
+    [](const ::testing::TestParamInfo<Scene>& test) { return show(test.param); });
 
 }  // namespace
 }  // namespace bw::app
