@@ -7,19 +7,19 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/sim/ScenarioCommand.h"
-#include "app/sim/ScriptLine.h"
+#include "scenario/ScenarioCommand.h"
+#include "scenario/ScriptLine.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::istringstream script(std::string(reinterpret_cast<const char*>(data), size));
     std::string text;
     while (std::getline(script, text)) {
-        const bw::app::sim::ScriptLine line(std::move(text));
+        const bw::scenario::ScriptLine line(std::move(text));
         if (line.skipped()) {
             continue;
         }
         try {
-            (void)bw::app::sim::ScenarioCommand::parse(line);
+            (void)bw::scenario::ScenarioCommand::parse(line);
         } catch (const std::invalid_argument&) {
         }
     }

@@ -4,18 +4,18 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "app/sim/ScriptLine.h"
-#include "app/sim/StageCommand.h"
 #include "platform/BoundedFile.h"
 #include "runtime/Stage.h"
+#include "scenario/ScriptLine.h"
+#include "scenario/StageCommand.h"
 
 namespace bw::app {
 
 namespace {
 
-using Verb = sim::ScenarioCommand::Verb;
+using Verb = scenario::ScenarioCommand::Verb;
 
-std::optional<std::uint64_t> seedOf(const sim::ScriptLine& line) {
+std::optional<std::uint64_t> seedOf(const scenario::ScriptLine& line) {
     if (line.size() != 3 || line.word(0) != "#" || line.word(1) != "seed") {
         return std::nullopt;
     }
@@ -35,16 +35,16 @@ ScriptReplay::ScriptReplay(std::istream& script) {
     std::size_t number = 0;
     for (std::string text; std::getline(script, text);) {
         ++number;
-        const sim::ScriptLine line(std::move(text));
+        const scenario::ScriptLine line(std::move(text));
         if (line.skipped()) {
             if (!m_seed) {
                 m_seed = seedOf(line);
             }
             continue;
         }
-        sim::ScenarioCommand command;
+        scenario::ScenarioCommand command;
         try {
-            command = sim::ScenarioCommand::parse(line);
+            command = scenario::ScenarioCommand::parse(line);
         } catch (const std::invalid_argument& error) {
             throw std::invalid_argument("line " + std::to_string(number) + ": " + error.what());
         }
@@ -79,7 +79,7 @@ std::vector<std::string> ScriptReplay::beforeTick(runtime::Stage& stage) {
         const Verb verb = due.command.verb;
         if (verb == Verb::Accelerometer) {
             stage.accelerometerUpdate(due.command.number);
-        } else if (sim::runOnStage(stage, due.command) && verb != Verb::Input &&
+        } else if (scenario::runOnStage(stage, due.command) && verb != Verb::Input &&
                    verb != Verb::StageUp && verb != Verb::Activate && verb != Verb::Deactivate &&
                    verb != Verb::KeyDown) {
             unseen.push_back(due.line);

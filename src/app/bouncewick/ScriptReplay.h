@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/sim/ScenarioCommand.h"
+#include "scenario/ScenarioCommand.h"
 
 namespace bw::runtime {
 class Stage;
@@ -51,7 +51,7 @@ private:
     /// Each command with the number of ticks before it.
     struct Due {
         std::uint64_t ticksBefore;
-        sim::ScenarioCommand command;
+        scenario::ScenarioCommand command;
         std::string line;
     };
     std::vector<Due> m_commands;

@@ -12,10 +12,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/sim/ScenarioRunner.h"
 #include "play/Falling.h"
 #include "runtime/Ref.h"
 #include "runtime/Stage.h"
+#include "scenario/ScenarioRunner.h"
 
 namespace bw::app::check {
 
@@ -255,8 +255,8 @@ public:
     [[nodiscard]] std::string errors() const { return m_errors.str(); }
 
 private:
-    static sim::SimOptions optionsOf(const LevelSearch::Settings& settings) {
-        sim::SimOptions options;
+    static scenario::SimOptions optionsOf(const LevelSearch::Settings& settings) {
+        scenario::SimOptions options;
         options.seed = settings.seed;
         options.assets = settings.assets;
         return options;
@@ -290,7 +290,7 @@ private:
 
     std::ostringstream m_silent;
     std::ostringstream m_errors;
-    sim::ScenarioRunner m_runner;
+    scenario::ScenarioRunner m_runner;
 };
 
 struct Candidate {

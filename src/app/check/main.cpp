@@ -9,7 +9,7 @@
 
 #include "app/check/CheckOptions.h"
 #include "app/check/LevelSearch.h"
-#include "app/sim/SimOptions.h"
+#include "scenario/SimOptions.h"
 
 int main(int argc, char** argv) {
     using bw::app::check::CheckOptions;
@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     if (options.seed) {
         settings.seed = *options.seed;
     } else {
-        settings.seed = bw::app::sim::SimOptions{}.seed;
+        settings.seed = bw::scenario::SimOptions{}.seed;
     }
     settings.assets = options.assets;
     settings.stars = options.stars;

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "app/sim/ScenarioRunner.h"
-#include "app/sim/SimOptions.h"
+#include "scenario/ScenarioRunner.h"
+#include "scenario/SimOptions.h"
 
 int main(int argc, char** argv) {
-    using bw::app::sim::SimOptions;
+    using bw::scenario::SimOptions;
     SimOptions options;
     try {
         options = SimOptions::parse(std::vector<std::string>(argv + 1, argv + argc));
@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    bw::app::sim::ScenarioRunner runner(options, std::cout, std::cerr);
+    bw::scenario::ScenarioRunner runner(options, std::cout, std::cerr);
     if (options.mode == SimOptions::Mode::Soak) {
         return runner.soak(options.soakTicks, options.soakScript);
     }

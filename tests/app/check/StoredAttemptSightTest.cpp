@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "app/sim/ScenarioRunner.h"
-#include "app/sim/SimOptions.h"
 #include "play/Falling.h"
 #include "runtime/Stage.h"
+#include "scenario/ScenarioRunner.h"
+#include "scenario/SimOptions.h"
 
 namespace bw::app::check {
 namespace {
@@ -51,7 +51,7 @@ protected:
     /// Plays the attempt in `file`, tick by tick once the wait after the level's start is over,
     /// up to the landing on the final platform.
     Sight play(const fs::path& file) {
-        sim::ScenarioRunner runner(sim::SimOptions{}, m_output, m_errors);
+        scenario::ScenarioRunner runner(scenario::SimOptions{}, m_output, m_errors);
         EXPECT_TRUE(runner.start()) << m_errors.str();
         std::ifstream script(file);
         Sight sight;

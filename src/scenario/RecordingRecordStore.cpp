@@ -1,8 +1,8 @@
-#include "app/sim/RecordingRecordStore.h"
+#include "scenario/RecordingRecordStore.h"
 
 #include <utility>
 
-namespace bw::app::sim {
+namespace bw::scenario {
 
 RecordingRecordStore::RecordingRecordStore(platform::RecordStore& store) : m_store(store) {}
 
@@ -22,4 +22,4 @@ std::vector<platform::Record> RecordingRecordStore::takeWrites() {
     return std::exchange(m_writes, {});
 }
 
-}  // namespace bw::app::sim
+}  // namespace bw::scenario

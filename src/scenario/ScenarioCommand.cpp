@@ -1,4 +1,4 @@
-#include "app/sim/ScenarioCommand.h"
+#include "scenario/ScenarioCommand.h"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +9,7 @@
 
 #include "runtime/Quoted.h"
 
-namespace bw::app::sim {
+namespace bw::scenario {
 
 namespace {
 
@@ -218,4 +218,4 @@ ScenarioCommand ScenarioCommand::parse(const ScriptLine& line) {
     return command;
 }
 
-}  // namespace bw::app::sim
+}  // namespace bw::scenario

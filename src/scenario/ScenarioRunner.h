@@ -9,16 +9,16 @@
 #include <string>
 #include <string_view>
 
-#include "app/sim/ScenarioCommand.h"
-#include "app/sim/SimOptions.h"
 #include "runtime/LayoutLibrary.h"
 #include "runtime/SymbolRegistry.h"
+#include "scenario/ScenarioCommand.h"
+#include "scenario/SimOptions.h"
 
 namespace bw::runtime {
 class Stage;
 }
 
-namespace bw::app::sim {
+namespace bw::scenario {
 
 /// Runs the game headless as the window program does and drives it with a scenario script, one
 /// command a line (see the usage of bouncewick-sim). What the commands print goes to the output
@@ -96,4 +96,4 @@ private:
     std::size_t m_lineNumber = 0;
 };
 
-}  // namespace bw::app::sim
+}  // namespace bw::scenario

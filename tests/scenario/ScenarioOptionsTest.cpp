@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "app/sim/SimOptions.h"
+#include "scenario/SimOptions.h"
 
-namespace bw::app::sim {
+namespace bw::scenario {
 namespace {
 
 using Args = std::vector<std::string>;
@@ -80,4 +80,4 @@ TEST(ScenarioOptionsTest, BadCommandLinesAreRefusedWithTheReason) {
 }
 
 }  // namespace
-}  // namespace bw::app::sim
+}  // namespace bw::scenario

@@ -6,13 +6,13 @@
 #include <sstream>
 #include <string>
 
-#include "app/sim/RecordingRecordStore.h"
-#include "app/sim/ScenarioRunner.h"
-#include "app/sim/SimOptions.h"
 #include "platform/headless/HeadlessDebugLog.h"
 #include "platform/headless/HeadlessRecordStore.h"
+#include "scenario/RecordingRecordStore.h"
+#include "scenario/ScenarioRunner.h"
+#include "scenario/SimOptions.h"
 
-namespace bw::app::sim {
+namespace bw::scenario {
 namespace {
 
 TEST(ScenarioRecordsTest, JournalHoldsOnlyTheWritesTheStoreTook) {
@@ -102,4 +102,4 @@ TEST(ScenarioRecordsTest, ProgressStarsAndOptionsSurviveTheEndOfTheRun) {
 }
 
 }  // namespace
-}  // namespace bw::app::sim
+}  // namespace bw::scenario

@@ -6,7 +6,7 @@
 
 #include "runtime/Ref.h"
 
-namespace bw::app::sim {
+namespace bw::scenario {
 
 /// The properties of a display object a script can print and expect.
 enum class ObjectProperty { Frame, Label, Playing, X, Y, Visible, Text, Exists, Symbol, Bounds };
@@ -23,4 +23,4 @@ std::string_view propertyName(ObjectProperty property);
 /// without any shape no bounds.
 std::string propertyText(const runtime::Ref& object, ObjectProperty property);
 
-}  // namespace bw::app::sim
+}  // namespace bw::scenario

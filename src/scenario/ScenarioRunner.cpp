@@ -1,4 +1,4 @@
-#include "app/sim/ScenarioRunner.h"
+#include "scenario/ScenarioRunner.h"
 
 #include <fstream>
 #include <functional>
@@ -13,10 +13,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/sim/RecordingRecordStore.h"
-#include "app/sim/ScriptLine.h"
-#include "app/sim/Soak.h"
-#include "app/sim/StageCommand.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/headless/HeadlessWebView.h"
 #include "platform/native/sqlite/SqliteRecordStore.h"
@@ -25,9 +21,13 @@
 #include "runtime/Quoted.h"
 #include "runtime/Stage.h"
 #include "runtime/Value.h"
+#include "scenario/RecordingRecordStore.h"
+#include "scenario/ScriptLine.h"
+#include "scenario/Soak.h"
+#include "scenario/StageCommand.h"
 #include "shell/GameSymbols.h"
 
-namespace bw::app::sim {
+namespace bw::scenario {
 
 struct ScenarioRunner::Session {
     Session(const runtime::LayoutLibrary& layouts, const runtime::SymbolRegistry& classes,
@@ -346,9 +346,9 @@ ScenarioRunner::Outcome ScenarioRunner::execute(Session& session, const Scenario
     return ended() ? Outcome::Ended : Outcome::Go;
 }
 
-}  // namespace bw::app::sim
+}  // namespace bw::scenario
 
-namespace bw::app::sim {
+namespace bw::scenario {
 
 int ScenarioRunner::soak(std::uint64_t ticks, const std::filesystem::path& reproduction) {
     std::uint64_t played = 0;
@@ -422,4 +422,4 @@ int ScenarioRunner::soak(std::uint64_t ticks, const std::filesystem::path& repro
     return 0;
 }
 
-}  // namespace bw::app::sim
+}  // namespace bw::scenario

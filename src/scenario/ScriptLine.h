@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace bw::app::sim {
+namespace bw::scenario {
 
 /// One line of a scenario script, split into words at spaces and tabs, that still knows where each
 /// word stood so that a command can take the raw rest of the line.
@@ -46,4 +46,4 @@ private:
     std::vector<Span> m_words;
 };
 
-}  // namespace bw::app::sim
+}  // namespace bw::scenario

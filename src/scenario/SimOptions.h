@@ -8,7 +8,7 @@
 
 #include "platform/headless/HeadlessPlatform.h"
 
-namespace bw::app::sim {
+namespace bw::scenario {
 
 /// What the command line of bouncewick-sim asks for.
 struct SimOptions {
@@ -41,4 +41,4 @@ struct SimOptions {
     static std::string usage();
 };
 
-}  // namespace bw::app::sim
+}  // namespace bw::scenario

@@ -7,7 +7,7 @@
 
 #include "runtime/Stage.h"
 
-namespace bw::app::sim {
+namespace bw::scenario {
 
 /// What is wrong with the stage, or nothing: the tree is consistent (every child stands in its
 /// parent, on stage, under a name its parent's layout places on the frame shown, and every
@@ -29,4 +29,4 @@ private:
     std::mt19937_64 m_random;
 };
 
-}  // namespace bw::app::sim
+}  // namespace bw::scenario

@@ -1,4 +1,4 @@
-#include "app/sim/Soak.h"
+#include "scenario/Soak.h"
 
 #include <array>
 #include <string_view>
@@ -8,7 +8,7 @@
 #include "runtime/TextField.h"
 #include "runtime/Value.h"
 
-namespace bw::app::sim {
+namespace bw::scenario {
 
 namespace {
 
@@ -145,4 +145,4 @@ std::string SoakInput::next(runtime::Stage& stage) {
     return "goto root " + label->first + (percent(m_random) < 50 ? " play" : " stop");
 }
 
-}  // namespace bw::app::sim
+}  // namespace bw::scenario

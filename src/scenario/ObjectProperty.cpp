@@ -1,4 +1,4 @@
-#include "app/sim/ObjectProperty.h"
+#include "scenario/ObjectProperty.h"
 
 #include <array>
 #include <utility>
@@ -7,7 +7,7 @@
 #include "runtime/TextField.h"
 #include "runtime/Value.h"
 
-namespace bw::app::sim {
+namespace bw::scenario {
 
 namespace {
 
@@ -94,4 +94,4 @@ std::string propertyText(const runtime::Ref& object, ObjectProperty property) {
     return {};
 }
 
-}  // namespace bw::app::sim
+}  // namespace bw::scenario

@@ -10,17 +10,17 @@
 #include <string>
 #include <vector>
 
-#include "app/sim/ScenarioRunner.h"
-#include "app/sim/SimOptions.h"
 #include "platform/Network.h"
 #include "runtime/Clip.h"
 #include "runtime/LayoutLibrary.h"
 #include "runtime/Stage.h"
 #include "runtime/SymbolRegistry.h"
+#include "scenario/ScenarioRunner.h"
+#include "scenario/SimOptions.h"
 #include "shell/GameSymbols.h"
 #include "support/TempFolder.h"
 
-namespace bw::app::sim {
+namespace bw::scenario {
 namespace {
 
 const std::filesystem::path kData = std::filesystem::path(BW_TEST_DATA_DIR) / "sim";
@@ -700,4 +700,4 @@ TEST(ScenarioRunnerTest, GameOnArmPrintsItsKeysKeepAwakeAndBanner) {
 }
 
 }  // namespace
-}  // namespace bw::app::sim
+}  // namespace bw::scenario

@@ -1,9 +1,9 @@
-#include "app/sim/StageCommand.h"
+#include "scenario/StageCommand.h"
 
 #include "runtime/Clip.h"
 #include "runtime/Stage.h"
 
-namespace bw::app::sim {
+namespace bw::scenario {
 
 bool runOnStage(runtime::Stage& stage, const ScenarioCommand& command) {
     using Verb = ScenarioCommand::Verb;
@@ -64,4 +64,4 @@ bool runOnStage(runtime::Stage& stage, const ScenarioCommand& command) {
     }
 }
 
-}  // namespace bw::app::sim
+}  // namespace bw::scenario

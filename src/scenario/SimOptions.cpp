@@ -1,11 +1,11 @@
-#include "app/sim/SimOptions.h"
+#include "scenario/SimOptions.h"
 
 #include <charconv>
 #include <stdexcept>
 
 #include "runtime/Quoted.h"
 
-namespace bw::app::sim {
+namespace bw::scenario {
 
 namespace {
 
@@ -112,4 +112,4 @@ std::string SimOptions::usage() {
            "be made.\n";
 }
 
-}  // namespace bw::app::sim
+}  // namespace bw::scenario

@@ -1,4 +1,4 @@
-#include "app/sim/ScriptLine.h"
+#include "scenario/ScriptLine.h"
 
 #include <charconv>
 #include <cmath>
@@ -6,7 +6,7 @@
 
 #include "runtime/Quoted.h"
 
-namespace bw::app::sim {
+namespace bw::scenario {
 
 namespace {
 
@@ -83,4 +83,4 @@ std::uint64_t ScriptLine::count(std::size_t index, std::string_view what) const 
     return value;
 }
 
-}  // namespace bw::app::sim
+}  // namespace bw::scenario

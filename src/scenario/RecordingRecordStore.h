@@ -6,7 +6,7 @@
 
 #include "platform/RecordStore.h"
 
-namespace bw::app::sim {
+namespace bw::scenario {
 
 /// A record store that hands every read and write to another store and keeps a journal of the
 /// records it wrote, so that a script can print the writes whichever store keeps the records.
@@ -28,4 +28,4 @@ private:
     std::vector<platform::Record> m_writes;
 };
 
-}  // namespace bw::app::sim
+}  // namespace bw::scenario

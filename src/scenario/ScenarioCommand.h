@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "app/sim/ObjectProperty.h"
-#include "app/sim/ScriptLine.h"
 #include "runtime/DisplayObject.h"
 #include "runtime/Stage.h"
+#include "scenario/ObjectProperty.h"
+#include "scenario/ScriptLine.h"
 
-namespace bw::app::sim {
+namespace bw::scenario {
 
 /// One command of a scenario script, read but not yet run. Only the fields its verb uses are set.
 struct ScenarioCommand {
@@ -73,4 +73,4 @@ struct ScenarioCommand {
     static ScenarioCommand parse(const ScriptLine& line);
 };
 
-}  // namespace bw::app::sim
+}  // namespace bw::scenario
