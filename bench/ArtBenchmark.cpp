@@ -9,8 +9,8 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include "app/bouncewick/ArtLibrary.h"
-#include "app/bouncewick/StageRenderer.h"
+#include "drawing/ArtLibrary.h"
+#include "drawing/StageRenderer.h"
 #include "platform/StageSize.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/native/sdl/SdlHandles.h"
@@ -82,9 +82,9 @@ void drawBusiest(benchmark::State& state, std::optional<double> climb) {
     }
     SDL_RenderSetLogicalSize(renderer.get(), bw::platform::kStageWidth, bw::platform::kStageHeight);
     std::ostringstream errors;
-    bw::app::StageRenderer drawing(
-        *renderer, BW_FONT_FILE, bw::app::ArtLibrary::load(fs::path(BW_ASSETS_DIR) / "art", errors),
-        errors);
+    bw::drawing::StageRenderer drawing(
+        *renderer, BW_FONT_FILE,
+        bw::drawing::ArtLibrary::load(fs::path(BW_ASSETS_DIR) / "art", errors), errors);
     drawing.draw(stage);
     const std::size_t made = drawing.artCache().rasterisations();
     for (auto _ : state) {

@@ -4,8 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build -G Ninja >/dev/null
-cmake --build build -j8 --target app_tests
+cmake --build build -j8 --target drawing_tests
 cd build/tests
 BW_RENEW_GOLDEN=1 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
-    ./app_tests --gtest_filter='Screens/WindowGoldenPictureTest.*'
+    ./drawing_tests --gtest_filter='Screens/WindowGoldenPictureTest.*'
 git -C ../.. status --short tests/data/golden

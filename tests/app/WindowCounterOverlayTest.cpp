@@ -14,8 +14,8 @@
 
 #include "app/KeyEvents.h"
 
-#include "app/bouncewick/CounterOverlay.h"
-#include "app/bouncewick/StageRenderer.h"
+#include "drawing/CounterOverlay.h"
+#include "drawing/StageRenderer.h"
 #include "platform/StageSize.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/native/sdl/SdlHandles.h"
@@ -27,6 +27,9 @@
 
 namespace bw::app {
 namespace {
+
+using drawing::CounterOverlay;
+using drawing::StageRenderer;
 
 using platform::kStageHeight;
 using platform::kStageWidth;

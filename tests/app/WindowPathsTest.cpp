@@ -3,14 +3,16 @@
 #include <filesystem>
 #include <string_view>
 
-#include "app/bouncewick/CounterOverlay.h"
 #include "app/bouncewick/DesktopControls.h"
 #include "app/bouncewick/PauseShortcuts.h"
+#include "drawing/CounterOverlay.h"
 #include "runtime/LayoutLibrary.h"
 #include "shell/GameSymbols.h"
 
 namespace bw::app {
 namespace {
+
+using drawing::CounterOverlay;
 
 // The window reaches the game's objects by path from the root; a path that no layout leads to
 // would make its key or panel do nothing.

@@ -13,8 +13,8 @@
 #include <SDL.h>
 
 #include "app/bouncewick/InputRouter.h"
-#include "app/bouncewick/StageRenderer.h"
-#include "app/bouncewick/TextCache.h"
+#include "drawing/StageRenderer.h"
+#include "drawing/TextCache.h"
 #include "platform/StageSize.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/native/sdl/SdlHandles.h"
@@ -26,6 +26,9 @@
 
 namespace bw::app {
 namespace {
+
+using drawing::StageRenderer;
+using drawing::TextCache;
 
 using platform::kStageHeight;
 using platform::kStageWidth;

@@ -23,7 +23,7 @@ void reportFirstFrame(std::ostream& out, Clock::time_point programStart) {
 }  // namespace
 
 GameWindow::GameWindow(platform::native::Window& window, platform::native::NativePlatform& platform,
-                       runtime::Stage& stage, DesktopShell& shell, ArtLibrary art, Run run,
+                       runtime::Stage& stage, DesktopShell& shell, drawing::ArtLibrary art, Run run,
                        std::ostream& errors)
     : m_window(window),
       m_platform(platform),

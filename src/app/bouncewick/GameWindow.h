@@ -8,17 +8,17 @@
 
 #include <SDL.h>
 
-#include "app/bouncewick/ArtLibrary.h"
-#include "app/bouncewick/CounterOverlay.h"
 #include "app/bouncewick/DesktopControls.h"
 #include "app/bouncewick/DesktopShell.h"
 #include "app/bouncewick/GameLoop.h"
-#include "app/bouncewick/HeadUpDisplay.h"
 #include "app/bouncewick/InputRecording.h"
 #include "app/bouncewick/InputRouter.h"
 #include "app/bouncewick/KeyboardFocus.h"
 #include "app/bouncewick/ScriptReplay.h"
-#include "app/bouncewick/StageRenderer.h"
+#include "drawing/ArtLibrary.h"
+#include "drawing/CounterOverlay.h"
+#include "drawing/HeadUpDisplay.h"
+#include "drawing/StageRenderer.h"
 #include "platform/native/NativePlatform.h"
 #include "platform/native/sdl/InputDevices.h"
 #include "platform/native/sdl/Window.h"
@@ -50,7 +50,7 @@ public:
     /// Builds the parts on `window`, drawing with `art`; the desktop's keys and settings go
     /// through `shell`. Messages go to `errors`.
     GameWindow(platform::native::Window& window, platform::native::NativePlatform& platform,
-               runtime::Stage& stage, DesktopShell& shell, ArtLibrary art, Run run,
+               runtime::Stage& stage, DesktopShell& shell, drawing::ArtLibrary art, Run run,
                std::ostream& errors);
     /// Lets the web views' textures go while the window's renderer is still there.
     ~GameWindow();
@@ -86,13 +86,13 @@ private:
     runtime::Stage& m_stage;
     DesktopShell& m_shell;
     std::ostream& m_errors;
-    StageRenderer m_renderer;
-    HeadUpDisplay m_hud;
+    drawing::StageRenderer m_renderer;
+    drawing::HeadUpDisplay m_hud;
     InputRouter m_input;
     KeyboardFocus m_focus;
     platform::native::InputDevices m_devices;
     DesktopControls m_controls;
-    CounterOverlay m_overlay;
+    drawing::CounterOverlay m_overlay;
     std::optional<ScriptReplay> m_replay;
     std::optional<InputRecording> m_recording;
     GameLoop m_loop;

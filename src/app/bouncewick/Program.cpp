@@ -13,12 +13,12 @@
 
 #include <SDL.h>
 
-#include "app/bouncewick/ArtLibrary.h"
 #include "app/bouncewick/AssetsFolder.h"
 #include "app/bouncewick/DesktopSettings.h"
 #include "app/bouncewick/DesktopShell.h"
 #include "app/bouncewick/GameWindow.h"
 #include "app/bouncewick/ScriptReplay.h"
+#include "drawing/ArtLibrary.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/native/NativePlatform.h"
 #include "platform/native/sdl/SdlVideo.h"
@@ -95,7 +95,7 @@ struct Program::Assets {
     runtime::LayoutLibrary layouts;
     /// Why the layouts could not be read; empty when they were.
     std::string layoutFault;
-    ArtLibrary art;
+    drawing::ArtLibrary art;
     /// What reading the art had to say, written where the window starts drawing it.
     std::string artErrors;
     /// The display, opened while the assets were read; empty without one.
@@ -115,7 +115,7 @@ int Program::play(const CommandLine::Options& options) {
             return read;
         }
         std::ostringstream artErrors;
-        read->art = ArtLibrary::load(assets / "art", artErrors);
+        read->art = drawing::ArtLibrary::load(assets / "art", artErrors);
         read->artErrors = artErrors.str();
         return read;
     });

@@ -1,4 +1,4 @@
-#include "app/bouncewick/StageRenderer.h"
+#include "drawing/StageRenderer.h"
 
 #include <algorithm>
 #include <array>
@@ -6,14 +6,14 @@
 #include <optional>
 #include <utility>
 
-#include "app/bouncewick/PixelGrid.h"
+#include "drawing/PixelGrid.h"
 #include "platform/StageSize.h"
 #include "runtime/Clip.h"
 #include "runtime/DisplayObject.h"
 #include "runtime/Stage.h"
 #include "runtime/TextField.h"
 
-namespace bw::app {
+namespace bw::drawing {
 
 namespace {
 
@@ -405,4 +405,4 @@ void StageRenderer::drawText(const std::string& text, const runtime::Rect& box, 
     SDL_RenderCopyF(&m_renderer, cached->texture.get(), nullptr, &drawn);
 }
 
-}  // namespace bw::app
+}  // namespace bw::drawing

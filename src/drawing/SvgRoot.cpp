@@ -1,4 +1,4 @@
-#include "app/bouncewick/SvgRoot.h"
+#include "drawing/SvgRoot.h"
 
 #include <algorithm>
 #include <cctype>
@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace bw::app {
+namespace bw::drawing {
 
 namespace {
 
@@ -233,4 +233,4 @@ std::string SvgRoot::strip(double top, double height) const {
            written(height * unitsDown) + "\"" + m_after;
 }
 
-}  // namespace bw::app
+}  // namespace bw::drawing

@@ -11,10 +11,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "app/bouncewick/SvgRoot.h"
+#include "drawing/SvgRoot.h"
 #include "platform/native/sdl/SdlHandles.h"
 
-namespace bw::app {
+namespace bw::drawing {
 namespace {
 
 using platform::native::SdlSurface;
@@ -135,4 +135,4 @@ TEST(SvgRootStripTest, StripsRasteriseToTheRowsOfTheWhole) {
 }
 
 }  // namespace
-}  // namespace bw::app
+}  // namespace bw::drawing

@@ -5,12 +5,12 @@
 
 #include <SDL.h>
 
-#include "app/bouncewick/PixelGrid.h"
+#include "drawing/PixelGrid.h"
 #include "platform/StageSize.h"
 #include "platform/native/sdl/SdlHandles.h"
 #include "runtime/Rect.h"
 
-namespace bw::app {
+namespace bw::drawing {
 namespace {
 
 using platform::native::SdlRenderer;
@@ -122,4 +122,4 @@ INSTANTIATE_TEST_SUITE_P(
     show);
 
 }  // namespace
-}  // namespace bw::app
+}  // namespace bw::drawing

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace bw::app {
+namespace bw::drawing {
 
 /// The start tag of an SVG drawing's root element, read well enough to rasterise a strip of the
 /// drawing on its own: its size and its view box, in plain numbers. Large art is rasterised strip
@@ -41,4 +41,4 @@ private:
     std::array<double, 4> m_viewBox{};
 };
 
-}  // namespace bw::app
+}  // namespace bw::drawing

@@ -10,9 +10,9 @@
 
 #include <SDL.h>
 
-#include "app/bouncewick/ArtCache.h"
-#include "app/bouncewick/ArtLibrary.h"
-#include "app/bouncewick/TextCache.h"
+#include "drawing/ArtCache.h"
+#include "drawing/ArtLibrary.h"
+#include "drawing/TextCache.h"
 #include "runtime/Rect.h"
 
 namespace bw::runtime {
@@ -20,7 +20,7 @@ class DisplayObject;
 class Stage;
 }  // namespace bw::runtime
 
-namespace bw::app {
+namespace bw::drawing {
 
 /// Draws the display tree in display order, parents before children, every object shown on stage.
 /// An object the art library draws gets its art for its current frame, rasterised at the window's
@@ -156,4 +156,4 @@ private:
     bool m_boxes = false;
 };
 
-}  // namespace bw::app
+}  // namespace bw::drawing

@@ -5,7 +5,7 @@
 #include "platform/StageSize.h"
 #include "platform/native/sdl/SdlHandles.h"
 
-namespace bw::app::testing {
+namespace bw::drawing::testing {
 
 /// A picture of the stage's size times `scale` and a software renderer that draws into it in
 /// stage coordinates, as the window's renderer does; both empty when SDL cannot make them.
@@ -24,4 +24,4 @@ struct StageTarget {
     platform::native::SdlRenderer renderer;
 };
 
-}  // namespace bw::app::testing
+}  // namespace bw::drawing::testing

@@ -8,10 +8,10 @@
 
 #include <SDL.h>
 
-#include "app/StageTarget.h"
+#include "drawing/StageTarget.h"
 
-#include "app/bouncewick/ArtLibrary.h"
-#include "app/bouncewick/StageRenderer.h"
+#include "drawing/ArtLibrary.h"
+#include "drawing/StageRenderer.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "runtime/Clip.h"
 #include "runtime/DisplayObject.h"
@@ -20,7 +20,7 @@
 #include "runtime/Stage.h"
 #include "runtime/SymbolRegistry.h"
 
-namespace bw::app {
+namespace bw::drawing {
 namespace {
 
 namespace fs = std::filesystem;
@@ -119,4 +119,4 @@ INSTANTIATE_TEST_SUITE_P(WindowScales, WindowCaptionTest, ::testing::Values(1, 2
                          });
 
 }  // namespace
-}  // namespace bw::app
+}  // namespace bw::drawing

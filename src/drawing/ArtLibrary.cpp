@@ -1,4 +1,4 @@
-#include "app/bouncewick/ArtLibrary.h"
+#include "drawing/ArtLibrary.h"
 
 #include <cmath>
 #include <set>
@@ -7,12 +7,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/bouncewick/SvgRoot.h"
+#include "drawing/SvgRoot.h"
 #include "platform/BoundedFile.h"
 #include "runtime/Clip.h"
 #include "runtime/DisplayObject.h"
 
-namespace bw::app {
+namespace bw::drawing {
 
 namespace {
 
@@ -282,4 +282,4 @@ std::vector<const ArtEntry*> ArtLibrary::find(const runtime::DisplayObject& obje
     return named.empty() ? every : named;
 }
 
-}  // namespace bw::app
+}  // namespace bw::drawing

@@ -10,7 +10,7 @@ namespace bw::runtime {
 class Stage;
 }
 
-namespace bw::app {
+namespace bw::drawing {
 
 /// The counters overlay for testing levels: the game keeps its counters in hidden text fields,
 /// and this shows them. It is off at start; F3 turns it on and off. It only reads the stage, by
@@ -48,4 +48,4 @@ private:
     bool m_shown = false;
 };
 
-}  // namespace bw::app
+}  // namespace bw::drawing

@@ -15,11 +15,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "app/StageTarget.h"
+#include "drawing/StageTarget.h"
 
-#include "app/bouncewick/ArtLibrary.h"
-#include "app/bouncewick/HeadUpDisplay.h"
-#include "app/bouncewick/StageRenderer.h"
+#include "drawing/ArtLibrary.h"
+#include "drawing/HeadUpDisplay.h"
+#include "drawing/StageRenderer.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/native/sdl/SdlHandles.h"
 #include "runtime/LayoutLibrary.h"
@@ -28,7 +28,7 @@
 #include "runtime/SymbolRegistry.h"
 #include "shell/GameSymbols.h"
 
-namespace bw::app {
+namespace bw::drawing {
 namespace {
 
 namespace fs = std::filesystem;
@@ -280,4 +280,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Scene>& test) { return show(test.param); });
 
 }  // namespace
-}  // namespace bw::app
+}  // namespace bw::drawing

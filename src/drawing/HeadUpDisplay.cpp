@@ -1,18 +1,18 @@
-#include "app/bouncewick/HeadUpDisplay.h"
+#include "drawing/HeadUpDisplay.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
-#include "app/bouncewick/CounterOverlay.h"
-#include "app/bouncewick/PixelGrid.h"
-#include "app/bouncewick/StageRenderer.h"
+#include "drawing/CounterOverlay.h"
+#include "drawing/PixelGrid.h"
+#include "drawing/StageRenderer.h"
 #include "runtime/Clip.h"
 #include "runtime/DisplayObject.h"
 #include "runtime/Ref.h"
 #include "runtime/Stage.h"
 
-namespace bw::app {
+namespace bw::drawing {
 
 namespace {
 
@@ -178,4 +178,4 @@ void HeadUpDisplay::drawArt(const ArtEntry& entry, const runtime::Rect& box, dou
     SDL_RenderCopyF(&m_renderer, texture, &from, &to);
 }
 
-}  // namespace bw::app
+}  // namespace bw::drawing

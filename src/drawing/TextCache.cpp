@@ -1,13 +1,13 @@
-#include "app/bouncewick/TextCache.h"
+#include "drawing/TextCache.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <utility>
 
-#include "app/bouncewick/PixelGrid.h"
+#include "drawing/PixelGrid.h"
 
-namespace bw::app {
+namespace bw::drawing {
 
 using platform::native::SdlSurface;
 
@@ -188,4 +188,4 @@ void TextCache::endFrame() {
     ++m_frame;
 }
 
-}  // namespace bw::app
+}  // namespace bw::drawing

@@ -9,7 +9,7 @@
 #include "platform/native/sdl/SdlHandles.h"
 #include "runtime/Rect.h"
 
-namespace bw::app {
+namespace bw::drawing {
 
 /// Texts rasterised once with the font and kept as textures of one renderer while they are drawn,
 /// at the window's real pixel scale. Without a usable font it says so once and gives no textures,
@@ -95,4 +95,4 @@ private:
     std::uint64_t m_frame = 0;
 };
 
-}  // namespace bw::app
+}  // namespace bw::drawing

@@ -1,9 +1,9 @@
-#include "app/bouncewick/CounterOverlay.h"
+#include "drawing/CounterOverlay.h"
 
 #include "runtime/Ref.h"
 #include "runtime/Stage.h"
 
-namespace bw::app {
+namespace bw::drawing {
 
 std::string CounterOverlay::fieldText(const runtime::Stage& stage, std::string_view path) {
     const runtime::Ref field = stage.find(path);
@@ -32,4 +32,4 @@ std::vector<std::string> CounterOverlay::lines(const runtime::Stage& stage) cons
     };
 }
 
-}  // namespace bw::app
+}  // namespace bw::drawing

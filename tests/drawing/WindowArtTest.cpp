@@ -13,9 +13,9 @@
 
 #include <SDL.h>
 
-#include "app/bouncewick/ArtCache.h"
-#include "app/bouncewick/ArtLibrary.h"
-#include "app/bouncewick/StageRenderer.h"
+#include "drawing/ArtCache.h"
+#include "drawing/ArtLibrary.h"
+#include "drawing/StageRenderer.h"
 #include "platform/StageSize.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/native/sdl/SdlHandles.h"
@@ -24,7 +24,7 @@
 #include "runtime/Stage.h"
 #include "runtime/SymbolRegistry.h"
 
-namespace bw::app {
+namespace bw::drawing {
 namespace {
 
 namespace fs = std::filesystem;
@@ -715,9 +715,9 @@ TEST_F(PlacedArtTest, WritesCaptionsAndTextsOverTheArtClearOfTheInset) {
 }
 
 }  // namespace
-}  // namespace bw::app
+}  // namespace bw::drawing
 
-namespace bw::app {
+namespace bw::drawing {
 namespace {
 
 /// Art shaped like a platform: a rounded opaque body under a see-through rim, on nothing.
@@ -787,4 +787,4 @@ TEST(ArtCachePiecesTest, OpaqueRunsAreCopiedAndTheRestBlendedToTheSamePicture) {
 }
 
 }  // namespace
-}  // namespace bw::app
+}  // namespace bw::drawing

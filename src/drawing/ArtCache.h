@@ -10,10 +10,10 @@
 
 #include <SDL.h>
 
-#include "app/bouncewick/ArtLibrary.h"
+#include "drawing/ArtLibrary.h"
 #include "platform/native/sdl/SdlHandles.h"
 
-namespace bw::app {
+namespace bw::drawing {
 
 class SvgRoot;
 
@@ -125,4 +125,4 @@ private:
     std::size_t m_rasterisations = 0;
 };
 
-}  // namespace bw::app
+}  // namespace bw::drawing

@@ -18,7 +18,7 @@ namespace bw::runtime {
 class DisplayObject;
 }
 
-namespace bw::app {
+namespace bw::drawing {
 
 /// Art that moves with a clip elsewhere on stage (the clouds with the climb).
 struct ArtScroll {
@@ -139,4 +139,4 @@ private:
     std::filesystem::path m_font;
 };
 
-}  // namespace bw::app
+}  // namespace bw::drawing

@@ -7,7 +7,7 @@
 #include "platform/native/sdl/PixelGrid.h"
 #include "runtime/Rect.h"
 
-namespace bw::app {
+namespace bw::drawing {
 
 using platform::native::snappedLength;
 using platform::native::stageUnits;
@@ -25,4 +25,4 @@ using platform::native::stageUnits;
             stageUnits(pixelsHigh, scale)};
 }
 
-}  // namespace bw::app
+}  // namespace bw::drawing

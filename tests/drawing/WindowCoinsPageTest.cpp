@@ -6,10 +6,10 @@
 
 #include <SDL.h>
 
-#include "app/StageTarget.h"
+#include "drawing/StageTarget.h"
 
-#include "app/bouncewick/ArtLibrary.h"
-#include "app/bouncewick/StageRenderer.h"
+#include "drawing/ArtLibrary.h"
+#include "drawing/StageRenderer.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "runtime/DisplayObject.h"
 #include "runtime/LayoutLibrary.h"
@@ -18,7 +18,7 @@
 #include "runtime/SymbolRegistry.h"
 #include "shell/GameSymbols.h"
 
-namespace bw::app {
+namespace bw::drawing {
 namespace {
 
 namespace fs = std::filesystem;
@@ -83,4 +83,4 @@ TEST(WindowCoinsPageTest, ItsFourButtonsArePilesOfCoinsInsideTheBoard) {
 }
 
 }  // namespace
-}  // namespace bw::app
+}  // namespace bw::drawing

@@ -8,16 +8,16 @@
 
 #include <SDL.h>
 
-#include "app/bouncewick/ArtCache.h"
-#include "app/bouncewick/ArtLibrary.h"
-#include "app/bouncewick/TextCache.h"
+#include "drawing/ArtCache.h"
+#include "drawing/ArtLibrary.h"
+#include "drawing/TextCache.h"
 #include "runtime/Rect.h"
 
 namespace bw::runtime {
 class Stage;
 }
 
-namespace bw::app {
+namespace bw::drawing {
 
 /// The head-up display of a level being played: a small plate in the top-left corner, clear of
 /// the pause button and the controls, with the level's name ("1-7"), the star bubbles and the
@@ -82,4 +82,4 @@ private:
     ArtEntry m_fill;
 };
 
-}  // namespace bw::app
+}  // namespace bw::drawing

@@ -12,9 +12,9 @@
 
 #include <SDL.h>
 
-#include "app/StageTarget.h"
+#include "drawing/StageTarget.h"
 
-#include "app/bouncewick/HeadUpDisplay.h"
+#include "drawing/HeadUpDisplay.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "runtime/Clip.h"
 #include "runtime/DisplayObject.h"
@@ -24,7 +24,7 @@
 #include "runtime/SymbolRegistry.h"
 #include "shell/GameSymbols.h"
 
-namespace bw::app {
+namespace bw::drawing {
 namespace {
 
 namespace fs = std::filesystem;
@@ -212,4 +212,4 @@ TEST_F(WindowHeadUpDisplayPictureTest, DrawsInItsCornerClearOfTheButtonsAndChang
 }
 
 }  // namespace
-}  // namespace bw::app
+}  // namespace bw::drawing

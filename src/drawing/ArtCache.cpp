@@ -1,4 +1,4 @@
-#include "app/bouncewick/ArtCache.h"
+#include "drawing/ArtCache.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,9 +8,9 @@
 
 #include <SDL_image.h>
 
-#include "app/bouncewick/SvgRoot.h"
+#include "drawing/SvgRoot.h"
 
-namespace bw::app {
+namespace bw::drawing {
 
 using platform::native::SdlSurface;
 using platform::native::SdlTexture;
@@ -394,4 +394,4 @@ void ArtCache::endFrame() {
     });
 }
 
-}  // namespace bw::app
+}  // namespace bw::drawing
