@@ -49,7 +49,7 @@ std::optional<fs::path> keepAside(const fs::path& file, std::error_code& error,
     const fs::path base = withSuffix(file, ".damaged-" + timeStamp(now));
     fs::path aside = base;
     for (int number = 2; taken(aside, companions); ++number) {
-        aside = withSuffix(base, "-" + std::to_string(number));
+        aside = withSuffix(base, std::string("-").append(std::to_string(number)));
     }
     for (const auto suffix : companions) {
         const fs::path companion = withSuffix(file, suffix);

@@ -25,11 +25,14 @@ std::string shortened(std::string_view text, std::size_t limit) {
 }
 
 std::string inQuotes(std::string_view text, std::size_t limit) {
+    std::string quoted(1, '"');
     if (text.size() <= limit) {
-        return "\"" + std::string(text) + "\"";
+        return quoted.append(text).append(1, '"');
     }
-    return "\"" + std::string(text.substr(0, cutAt(text, limit))) + "…\" (" +
-           std::to_string(text.size()) + " bytes)";
+    return quoted.append(text.substr(0, cutAt(text, limit)))
+        .append("…\" (")
+        .append(std::to_string(text.size()))
+        .append(" bytes)");
 }
 
 }  // namespace bw::runtime

@@ -202,9 +202,11 @@ SymbolLayout placing(const std::string& symbol, const std::vector<std::string>& 
 /// Symbols S1 … S`length`, each placing the next: `length` deep.
 void addChain(LayoutLibrary& library, int length) {
     for (int i = 1; i <= length; ++i) {
-        library.add(placing("S" + std::to_string(i), i < length
-                                                         ? std::vector{"S" + std::to_string(i + 1)}
-                                                         : std::vector<std::string>{}));
+        const auto name = [](int number) {
+            return std::string("S").append(std::to_string(number));
+        };
+        library.add(
+            placing(name(i), i < length ? std::vector{name(i + 1)} : std::vector<std::string>{}));
     }
 }
 

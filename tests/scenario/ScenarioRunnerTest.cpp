@@ -565,7 +565,7 @@ TEST(ScenarioRunnerTest, LayoutsNestedPastTheLimitStopTheRunBeforeTheStageIsBuil
     std::filesystem::create_directories(assets / "symbols");
     const int length = runtime::LayoutLibrary::kNesting + 1;
     for (int i = 0; i < length; ++i) {
-        const std::string symbol = i == 0 ? "Root" : "S" + std::to_string(i);
+        const std::string symbol = i == 0 ? "Root" : std::string("S").append(std::to_string(i));
         std::ofstream(assets / "symbols" / (symbol + ".json"))
             << R"({"symbol": ")" << symbol << '"'
             << (i + 1 < length ? R"(, "children": [{"name": "c", "symbol": "S)" +
