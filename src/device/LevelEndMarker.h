@@ -10,8 +10,8 @@ namespace bw::device {
 /// else.
 class LevelEndMarker : public runtime::Clip {
 public:
-    /// Where the results overlay moves it: at rest while a level is played, and once completed.
-    static constexpr int kPlayingFrame = 1;
+    /// Where the results overlay moves it once a level is completed; it starts over from its first
+    /// frame when the completed screen is left.
     static constexpr int kCompletedFrame = 6;
 
     explicit LevelEndMarker(const runtime::ClipInit& init);

@@ -11,9 +11,6 @@ namespace bw::play {
 /// nothing.
 class AutoScroll : public runtime::Clip {
 public:
-    /// Sent here, the auto-scroll returns to rest.
-    static constexpr int kRestFrame = 1;
-
     /// Played from here, the auto-scroll moves the level every tick.
     static constexpr int kMovingFrame = 6;
 

@@ -1,6 +1,5 @@
 #include "screens/CompletedScreen.h"
 
-#include "device/LevelEndMarker.h"
 #include "runtime/Stage.h"
 #include "screens/ResultSteps.h"
 #include "shell/GameState.h"
@@ -66,7 +65,7 @@ void CompletedScreen::exit() {
 
 void CompletedScreen::leave(double wallY) {
     if (m_traits.wakesEndgame) {
-        root()["endgame2"].gotoAndPlay(device::LevelEndMarker::kPlayingFrame);
+        root()["endgame2"].restart();
     }
     shell::GameState::of(root()).stopAll().setNumber(1);
     root()["wallButtom"].setY(wallY);

@@ -2,7 +2,6 @@
 
 #include "device/LevelEndMarker.h"
 #include "platform/Platform.h"
-#include "play/AutoScroll.h"
 #include "play/MoveDriver.h"
 #include "shell/GameState.h"
 
@@ -98,7 +97,7 @@ void GameResults::haltSidewaysMotion() {
 
 void GameResults::haltLevel() {
     child("stageBGNumber").setVisible(true);
-    root()["levelUP"]["levelUPMove"].gotoAndPlay(play::AutoScroll::kRestFrame);
+    root()["levelUP"]["levelUPMove"].restart();
     root()["gameButtons"].gotoAndStop("EndDeviceMove");
 }
 
